@@ -1,0 +1,43 @@
+#pragma once
+// What the rules ask of the screens and the sound player.
+//
+// The rules and the day loop never touch a scene object themselves: they ask
+// the game's Presentation to play a sound, fly coins, open a popup or a
+// letter, and so on. The running game installs the real screens; headless
+// runs and tests keep this default, which shows nothing, plays nothing, and
+// reports every popup as already closed, so routines that wait on one go on.
+
+#include <functional>
+#include <string>
+
+namespace Vaskor {
+
+class Presentation {
+public:
+    // Tells a waiting routine whether a popup or letter is still on screen.
+    using IsOpen = std::function<bool()>;
+
+    virtual ~Presentation() = default;
+
+    // The purse's booking sound; `spent` for a payment or a zero booking.
+    virtual void PlayTransactionSound(bool /*spent*/) {}
+    // The flying-coin animation for a booking of `amount` coins.
+    virtual void ShowCoins(int /*amount*/, bool /*paying*/) {}
+    // An information popup showing the text of a string key.
+    virtual IsOpen ShowInfoPopup(const std::string& /*stringKey*/) { return Closed(); }
+    // A letter with the texts of three string keys.
+    virtual IsOpen ShowLetter(const std::string& /*headerKey*/, const std::string& /*bodyKey*/,
+                              const std::string& /*signatureKey*/) {
+        return Closed();
+    }
+    // Switches the gauge row between letters and icons.
+    virtual void SetGaugeLetterMode(bool /*letters*/) {}
+    virtual bool GaugeLetterMode() const { return false; }
+
+protected:
+    static IsOpen Closed() {
+        return [] { return false; };
+    }
+};
+
+}  // namespace Vaskor

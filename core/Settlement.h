@@ -1,0 +1,13 @@
+#pragma once
+// Placeholder: being written.
+
+namespace Vaskor {
+
+class Game;
+
+class Settlement {
+public:
+    virtual ~Settlement() = default;
+};
+
+}  // namespace Vaskor

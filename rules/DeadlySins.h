@@ -1,0 +1,13 @@
+#pragma once
+// Placeholder: being written.
+
+namespace Vaskor {
+
+class Game;
+
+class DeadlySins {
+public:
+    virtual ~DeadlySins() = default;
+};
+
+}  // namespace Vaskor

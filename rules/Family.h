@@ -1,0 +1,13 @@
+#pragma once
+// Placeholder: being written.
+
+namespace Vaskor {
+
+class Game;
+
+class Family {
+public:
+    virtual ~Family() = default;
+};
+
+}  // namespace Vaskor

@@ -1,0 +1,13 @@
+#pragma once
+// Placeholder: being written.
+
+namespace Vaskor {
+
+class Game;
+
+class Purse {
+public:
+    virtual ~Purse() = default;
+};
+
+}  // namespace Vaskor
