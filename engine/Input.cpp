@@ -1,0 +1,23 @@
+#include "engine/Input.h"
+
+namespace Engine {
+
+void Input::PressKey(KeyCode key) { pending_.push_back({key, true}); }
+
+void Input::ReleaseKey(KeyCode key) { pending_.push_back({key, false}); }
+
+bool Input::KeyDown(KeyCode key) const { return down_.contains(key); }
+
+void Input::BeginFrame() {
+    down_.clear();
+    for (const auto& event : pending_) {
+        if (!event.pressed) {
+            held_.erase(event.key);
+        } else if (held_.insert(event.key).second) {
+            down_.insert(event.key);
+        }
+    }
+    pending_.clear();
+}
+
+}  // namespace Engine
