@@ -12,7 +12,9 @@
 // a null node (or any non-leaf) reads as 0, false or "". So a missing section
 // or field of an older save simply reads as zero.
 //
-// Nodes are values: copying a node copies its subtree.
+// Nodes are values: copying a node copies its subtree. A reference handed
+// out by Set, At, Add or AtIndex stays valid until its parent next gains or
+// loses a member or element.
 //
 // Text form: compact, no white space. A leaf is written bare when its text is
 // a JSON number literal or true/false, else as a quoted string; a null node as
