@@ -8,6 +8,7 @@
 #include "rules/ChallengeManager.h"
 #include "rules/DeadlySins.h"
 #include "rules/Family.h"
+#include "rules/Factory.h"
 #include "rules/Purse.h"
 
 namespace Vaskor {
@@ -15,10 +16,16 @@ namespace {
 Game* instance = nullptr;
 }
 
-Game::Game() : presentation_(std::make_unique<Presentation>()) { instance = this; }
+Game::Game() : presentation_(std::make_unique<Presentation>()) {
+    instance = this;
+    Factory::SetGame(this);
+}
 
 Game::~Game() {
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        Factory::SetGame(nullptr);
+    }
 }
 
 Game* Game::Get() { return instance; }

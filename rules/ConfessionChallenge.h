@@ -1,0 +1,38 @@
+#pragma once
+// A run of confessions drawn from a challenge's own sin list and counted as
+// forgiven or punished. This is the part the challenge situations need: the
+// id, the own dealer, the draw and the counting of each answer. Completion,
+// the banner and the starting story node come with the challenges.
+
+#include <memory>
+#include <string>
+
+#include "rules/ISin.h"
+
+namespace Vaskor {
+
+class Game;
+class SinCardDealer;
+
+class ConfessionChallenge {
+public:
+    explicit ConfessionChallenge(Game* game);
+    ~ConfessionChallenge();
+
+    // The challenge id (the name of its sin table).
+    std::string id;
+    std::unique_ptr<SinCardDealer> sinDealer;
+    int forgiveness = 0;
+    int punishment = 0;
+    Game* game;
+    // True when the last answer was forgive.
+    bool lastDecision = false;
+
+    // The dealer's next sin for the person; null when none suits.
+    SinPtr Draw(const IPerson& person);
+    // Counts the answer.
+    void OnDecision(bool right);
+    int GetConfessed() const { return forgiveness + punishment; }
+};
+
+}  // namespace Vaskor

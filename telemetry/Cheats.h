@@ -1,0 +1,16 @@
+#pragma once
+// The developer switches: process-wide flags fixed when the program is
+// built, all off in a release build. Only the cheats screen ever changes
+// one (god mode) at run time.
+
+namespace Vaskor {
+
+class Cheats {
+public:
+    Cheats() = delete;
+
+    // God mode: every change of a category meter is ignored.
+    static inline bool ignoreOutcomeDeltas = false;
+};
+
+}  // namespace Vaskor
