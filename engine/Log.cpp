@@ -37,7 +37,7 @@ void Log::Exception(std::string_view message) { Write(LogType::Exception, messag
 void Log::Write(LogType type, std::string_view message) {
     const std::string text(message);
     if (echo) std::fprintf(stderr, "[%s] %s\n", LogTypeName(type), text.c_str());
-    if (dispatching) return;
+    if (dispatching || Hooks().ListenerCount() == 0) return;
     const std::string trace = type == LogType::Log ? std::string() : StackTrace();
     dispatching = true;
     try {
