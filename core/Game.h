@@ -27,7 +27,10 @@ class GameTime;
 class ISituation;
 class ISituationHandler;
 class Purse;
+class SeasonStats;
 class Settlement;
+class SituationDealer;
+class Tutorials;
 
 class Game : public Yarrik::IYarrikContext {
 public:
@@ -48,6 +51,9 @@ public:
     std::unique_ptr<ChallengeManager> challenges;
     std::unique_ptr<GameDecks> decks;
     std::unique_ptr<GameLoop> loop;
+    std::unique_ptr<SeasonStats> seasonStats;
+    std::unique_ptr<Tutorials> tutorials;
+    std::unique_ptr<SituationDealer> situations;
 
     // The handler now receiving situation results; not owned.
     ISituationHandler* situationHandler = nullptr;

@@ -1,0 +1,13 @@
+#pragma once
+// Placeholder: being written.
+
+namespace Vaskor {
+
+class Game;
+
+class SeasonStats {
+public:
+    virtual ~SeasonStats() = default;
+};
+
+}  // namespace Vaskor
