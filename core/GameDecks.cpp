@@ -492,6 +492,8 @@ Engine::Json GameDecks::ToJSON() const {
 }
 
 void GameDecks::FromJSON(const Engine::Json& node) {
+    // The loaded people replace any an earlier load left in the settlement.
+    if (game && game->settlement) game->settlement->allPeopleData.clear();
     for (const Engine::Json& entry : node["gameDecks"].Elements()) {
         const std::string& name = entry["name"].Text();
         if (name.empty()) {

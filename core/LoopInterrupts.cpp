@@ -60,6 +60,7 @@ Engine::Json LoopInterrupts::ToJSON() const {
 }
 
 void LoopInterrupts::FromJSON(const Engine::Json& node) {
+    events_.clear();
     for (const Engine::Json& saved : node["routines"].Elements()) {
         const int point = saved["point"].AsInt();
         if (point < 0 || point >= kPointCount) {

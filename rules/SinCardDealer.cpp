@@ -100,6 +100,7 @@ Engine::Json SinCardDealer::ToJSON() const {
 void SinCardDealer::FromJSON(const Engine::Json& node, const Rebuild& rebuild) {
     minOccurences = node["minOccurences"].AsInt();
     maxOccurences = node["maxOccurences"].AsInt();
+    sins.clear();
     for (const Engine::Json& saved : node["entries"].Elements()) {
         const Engine::Json& card = saved["sin"];
         SinPtr sin;

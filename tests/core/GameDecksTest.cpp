@@ -328,6 +328,7 @@ TEST(GameDecksTest, SaveRoundTrip) {
     }
     TestSupport::SmallParish small;
     small.game.decks->FromJSON(saved);
+    small.game.decks->FromJSON(saved);  // an early load by a migration, then the section's own
     EXPECT_EQ(small.game.decks->ToJSON(), saved);
     EXPECT_EQ(small.game.decks->confessions->random.Count(), 5);
     EXPECT_EQ(small.game.settlement->allPeopleData.size(), 5u);

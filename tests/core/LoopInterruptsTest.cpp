@@ -88,7 +88,9 @@ TEST_F(InterruptQueue, SaveRoundTripKeepsPointsInFirstUseOrder) {
               R"({"type":"event","object":"{\"type\":7,\"id\":\"burn_on_stake\",\"triggersEnding\":false,\"endingId\":\"\"}"}]}]})");
 
     LoopInterrupts loaded(nullptr);
-    loaded.FromJSON(json);
+    loaded.Schedule(Event(Type::Letter, "letter_stale"), Point::SeasonTransition);
+    loaded.FromJSON(json);  // replaces what was queued, points the save lacks included
+    EXPECT_EQ(loaded.PeekRoutineCount(Point::SeasonTransition), 0);
     EXPECT_EQ(loaded.PeekRoutineCount(Point::BeforeDayStart), 2);
     EXPECT_EQ(loaded.PeekRoutineCount(Point::SituationEnd), 1);
     EXPECT_EQ(loaded.ToJSON(), json);

@@ -166,6 +166,7 @@ TEST_F(Dealer, SaveRoundTrip) {
 
     SinCardDealer loaded(&parish.game);
     loaded.FromJSON(json);
+    loaded.FromJSON(json);  // loading again replaces, never appends
     EXPECT_EQ(loaded.ToJSON(), json);
     EXPECT_EQ(std::dynamic_pointer_cast<Vaskor::Sin>(loaded.sins[0].sin)->data,
               std::dynamic_pointer_cast<Vaskor::Sin>(dealer.sins[0].sin)->data);
