@@ -2,6 +2,7 @@
 // Geometry of UI rectangles.
 
 #include "engine/Math.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Imbrel {
 
@@ -17,6 +18,9 @@ public:
 
     // The centre of the rectangle, whatever its pivot.
     static Engine::Vector2 GetPosition(const Rect& rect);
+    // The same for a scene rectangle: its pivot's world position, its own
+    // (unscaled) size and its pivot.
+    static Engine::Vector2 GetPosition(const Engine::RectTransform& rect);
 };
 
 }  // namespace Imbrel

@@ -54,4 +54,23 @@ TEST(InputKeysTest, KeysAreIndependentAndEscapeIsTheBackKey) {
     EXPECT_FALSE(input.KeyDown(Escape));
 }
 
+TEST(InputPointerTest, PointerEventsBelongToTheNextFrameInTheirOrder) {
+    using Type = Input::PointerEvent::Type;
+    Input input;
+    input.PointerDown({1, 2});
+    input.PointerMove({3, 4});
+    EXPECT_TRUE(input.PointerEvents().empty());
+    input.BeginFrame();
+    ASSERT_EQ(input.PointerEvents().size(), 2u);
+    EXPECT_EQ(input.PointerEvents()[0].type, Type::Down);
+    EXPECT_EQ(input.PointerEvents()[1].type, Type::Move);
+    EXPECT_EQ(input.PointerEvents()[1].position, (Engine::Vector2{3, 4}));
+    input.PointerUp({5, 6});
+    input.BeginFrame();
+    ASSERT_EQ(input.PointerEvents().size(), 1u);
+    EXPECT_EQ(input.PointerEvents()[0].type, Type::Up);
+    input.BeginFrame();
+    EXPECT_TRUE(input.PointerEvents().empty());
+}
+
 }  // namespace
