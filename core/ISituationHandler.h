@@ -4,16 +4,20 @@
 // holds the bound one (Game::situationHandler); a situation reports its
 // resolution there.
 //
-// This is the interface; the handlers themselves (and the confessionary
-// listener that books the confession fee and plays the situation) come with
-// the day loop.
+// Binding makes a handler the root's current one and its confessionary
+// listener the confessionary's one listener. When a person has entered, the
+// handler books one "Confession Service" coin for an ordinary confession
+// (Random, Challenge, Character, Deed) and plays its active situation. A
+// listener whose handler is gone does nothing.
 
 #include <memory>
 
-#include "core/Game.h"
+#include "core/IConfessionary.h"
 #include "core/ISituation.h"
 
 namespace Vaskor {
+
+class Game;
 
 class ISituationHandler {
 public:
@@ -24,13 +28,19 @@ public:
     Game* game = nullptr;
 
     virtual void Initialize(Game* g) { game = g; }
-    // Makes this handler the root's current one.
-    virtual void Bind() {
-        if (game) game->situationHandler = this;
-    }
+    // Makes this handler the root's current one and registers its listener
+    // with the confessionary in play.
+    virtual void Bind();
     virtual void OnSituationResolved(ISituation* /*situation*/) { active.reset(); }
 
     const std::shared_ptr<ISituation>& GetActive() const { return active; }
+
+    // Reacts only to PersonEntered, and only with an active situation.
+    void OnConfessionaryAction(IConfessionary::Event event);
+
+private:
+    // Expires with the handler, so a listener left behind stays silent.
+    std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 };
 
 }  // namespace Vaskor

@@ -11,6 +11,8 @@ public:
 
     // God mode: every change of a category meter is ignored.
     static inline bool ignoreOutcomeDeltas = false;
+    // Every tutorial step reads as played.
+    static inline bool disableTutorials = false;
 };
 
 }  // namespace Vaskor
