@@ -1,35 +1,28 @@
 #pragma once
-// The card graph of a scripted person, as the persons and the content decks
-// see it: a graph asset with the person's record, portrait, owner deck and
-// draw weight, and the few operations a scripted person drives.
+// The card graph of a scripted person: a story graph without a parent story
+// that also carries the person's record, portrait, owner deck and draw
+// weight, and the few operations a scripted person drives.
 //
-// This is the seam to the story engine, which is not built yet: the engine
-// derives the real graph from this class and installs a loader for the
-// assets at "Situations/<deck>/Special/<name>". Until a loader is set no
+// The graph part (node table, cursor, run, save record) is Yarrik::Graph's;
+// the scripted person's play over it comes with the card graphs of the
+// special persons, which make the concrete class and install a loader for
+// the assets at "Situations/<deck>/Special/<name>". Until a loader is set no
 // card graph loads.
 
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/Json.h"
 #include "rules/IPerson.h"
 #include "rules/PersonData.h"
-
-namespace Yarrik {
-class IYarrikContext;
-}
+#include "story/Graph.h"
 
 namespace Vaskor {
 
-class CardGraph {
+class CardGraph : public Yarrik::Graph {
 public:
     using Loader = std::function<std::shared_ptr<CardGraph>(const std::string& path)>;
 
-    virtual ~CardGraph() = default;
-
-    // The asset name: the graph's id.
-    std::string name;
     // The owner deck, stamped by SetOwnerDeck.
     std::string deck;
     // The base draw weight of the scripted person's situation.
@@ -41,24 +34,15 @@ public:
 
     void SetOwnerDeck(const std::string& ownerDeck) { deck = ownerDeck; }
 
-    // Prepares the graph after loading (entry node, own evaluator).
-    virtual void Initialize() = 0;
     // A new evaluator with the variable "stage" set to 0, and a new text
     // preprocessor over it.
     virtual void ResetVariables() = 0;
-    // Binds the graph to the host.
-    virtual void Bind(Yarrik::IYarrikContext* context) = 0;
     // Runs silently to the first node that needs the player.
     virtual void Begin() = 0;
     // Triggers the current node live.
     virtual void TriggerCurrent() = 0;
     // Hands the player's decision to the current decision node.
     virtual void Advance(bool right) = 0;
-    // Back to the entry node, every node reset.
-    virtual void Reset() = 0;
-    // The graph's record, with "specialID" = name.
-    virtual Engine::Json ToJSON() const = 0;
-    virtual void FromJSON(const Engine::Json& node) = 0;
 
     // The graph asset at the path; null when there is none (or no loader).
     static std::shared_ptr<CardGraph> Load(const std::string& path);
