@@ -1,33 +1,57 @@
 // The game's entry point. The screens are not built yet: for now the program
 // reads its folders from the command line, checks that the content is where
-// it should be, and says plainly that there is nothing to play yet.
+// it should be, and opens the game's window over an empty canvas.
 //
-//   vaskor [--content-dir DIR] [--data-dir DIR]
+//   vaskor [--content-dir DIR] [--data-dir DIR] [--frames N] [--screenshot FILE.png]
+//
+// --frames N ends after N frames. --screenshot renders offscreen, without a
+// window or a display, for N frames (1 unless given) and writes the last
+// frame as a PNG.
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
+#include "engine/App.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Tween.h"
+#include "engine/scene/Scene.h"
+#include "engine/sdl/FrontEnd.h"
 
 namespace {
 
-void PrintUsage() { std::fputs("usage: vaskor [--content-dir DIR] [--data-dir DIR]\n", stderr); }
+void PrintUsage() {
+    std::fputs("usage: vaskor [--content-dir DIR] [--data-dir DIR] [--frames N] [--screenshot FILE.png]\n", stderr);
+}
+
+bool ParseCount(std::string_view text, int& count) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    return error == std::errc() && end == text.data() + text.size() && count > 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    int frames = 0;
+    std::string screenshot;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
-        if ((flag == "--content-dir" || flag == "--data-dir") && i + 1 < argc) {
+        const bool hasValue = i + 1 < argc;
+        if ((flag == "--content-dir" || flag == "--data-dir") && hasValue) {
             const std::filesystem::path folder = argv[++i];
             if (flag == "--content-dir") {
                 Engine::Resources::SetContentRoot(folder);
             } else {
                 Engine::DataFolder::SetPath(folder);
             }
+        } else if (flag == "--frames" && hasValue && ParseCount(argv[i + 1], frames)) {
+            ++i;
+        } else if (flag == "--screenshot" && hasValue) {
+            screenshot = argv[++i];
         } else {
             PrintUsage();
             return 2;
@@ -40,6 +64,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("Content: %s\nSaves: %s\n", content.string().c_str(), Engine::DataFolder::Path().string().c_str());
-    std::puts("Vaskor is not playable yet: only its engine core and foundation library exist so far.");
-    return 0;
+
+    Engine::App app;
+    Engine::Sdl::FrontEnd::Options options;
+    options.offscreen = !screenshot.empty();
+    Engine::Sdl::FrontEnd frontEnd(app, options);
+    if (!frontEnd.IsOpen()) return 1;
+    Engine::Scene scene(app, frontEnd.GetScreenSize());
+    Engine::Tweens tweens(app);
+    frontEnd.Show(scene);
+
+    if (screenshot.empty()) {
+        frontEnd.Run(frames);
+        return 0;
+    }
+    frontEnd.Run(frames > 0 ? frames : 1);
+    return frontEnd.Capture().SavePng(screenshot) ? 0 : 1;
 }

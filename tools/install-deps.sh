@@ -7,11 +7,14 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config)
+# The front end: window, sprites (PNG and SVG), text, sound, and the default
+# font (EB Garamond, installed under /usr/share/fonts/opentype/ebgaramond/).
+play_packages=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-ebgaramond)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 
 case "${1:-play}" in
-  play) wanted=("${build_packages[@]}") ;;
-  test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+  play) wanted=("${build_packages[@]}" "${play_packages[@]}") ;;
+  test) wanted=("${build_packages[@]}" "${play_packages[@]}" "${test_packages[@]}") ;;
   *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
 esac
 
