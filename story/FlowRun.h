@@ -19,7 +19,6 @@
 //
 // Main thread only, like the rest of the engine.
 
-#include <vector>
 
 namespace Yarrik {
 

@@ -12,17 +12,18 @@
 //
 // When a flow ends (OnFlowEnded) the cursor is cleared and the roots on the
 // stack are offered the end, top first; when none continues it, a
-// FlowEndEvent goes to the host.
+// FlowEndEvent goes to the host, at most once per run for one story (or one
+// graph without a story) until its flow waits somewhere again (FlowRun).
 //
 // The save record (ToJSON), keys in order: "nodes" [{"index", "data"}] for
 // every story node, "currentIdx" (-1: no cursor), "mathContext" (the
 // evaluator's variables), "rootStack" (table positions, top first),
 // "timesPlayed". FromJSON restores it on an initialised graph and checks
 // every index it reads: one outside the table, or naming a node of the wrong
-// kind, is skipped with a warning.
+// kind, is skipped with a warning (a bad cursor leaves the cursor where it
+// was, on the root after Initialize).
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 

@@ -3,7 +3,8 @@
 // asset into an empty graph.
 //
 // The form is a list of node objects in table order. Each names its type
-// ("type", a name of the registry) and gives its authored fields by key;
+// ("type", a name of the registry) and gives its authored fields by key
+// ("type" and "links" are the reader's own, never a node's field names);
 // "links" maps each output port that leads somewhere to its list of targets
 // in connection order, a target being a node index (that node's first input
 // port) or [index, "input port name"]. Connections are made after every
