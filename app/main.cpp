@@ -1,6 +1,7 @@
 // The game's entry point. The screens are not built yet: for now the program
 // reads its folders from the command line, checks that the content is where
-// it should be, and opens the game's window over an empty canvas.
+// it should be, and opens the game's window with the loading screen, which
+// fades out over the still empty canvas.
 //
 //   vaskor [--content-dir DIR] [--data-dir DIR] [--frames N] [--screenshot FILE.png]
 //
@@ -18,9 +19,13 @@
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/RoutineHost.h"
 #include "engine/Tween.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/FrontEnd.h"
+#include "ui/LoadingScreen.h"
+#include "ui/UIComponents.h"
 
 namespace {
 
@@ -31,6 +36,13 @@ void PrintUsage() {
 bool ParseCount(std::string_view text, int& count) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
     return error == std::errc() && end == text.data() + text.size() && count > 0;
+}
+
+// Nothing loads yet, so the loading screen closes as soon as the first
+// frame has been shown.
+Engine::Routine CloseLoadingScreen(Vaskor::LoadingScreen& loading) {
+    co_await Engine::NextFrame();
+    co_await loading.Close();
 }
 
 }  // namespace
@@ -73,6 +85,12 @@ int main(int argc, char** argv) {
     Engine::Scene scene(app, frontEnd.GetScreenSize());
     Engine::Tweens tweens(app);
     frontEnd.Show(scene);
+
+    Vaskor::UIComponents::Register();
+    Engine::RoutineHost host;
+    if (Vaskor::LoadingScreen* loading = Vaskor::LoadingScreen::Spawn(scene.GetCanvas())) {
+        host.Start(CloseLoadingScreen(*loading));
+    }
 
     if (screenshot.empty()) {
         frontEnd.Run(frames);
