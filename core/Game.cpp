@@ -30,6 +30,7 @@
 #include "rules/Family.h"
 #include "rules/Purse.h"
 #include "story/EvalEngine.h"
+#include "story/StoryCharacterManager.h"
 #include "story/TextPreprocessor.h"
 
 namespace Vaskor {
@@ -132,8 +133,8 @@ Engine::Routine Game::LoadNoDependency() {
     co_await Engine::NextFrame();
 }
 
-// Story characters, portraits and voices come with the story layer and the
-// sound services; their routines cost no frame until then.
+// Portraits and voices come with the sound services; their routines cost
+// no frame until then.
 Engine::Routine Game::LoadGameData() {
     family = std::make_unique<Family>();
     family->Initialize(this);
@@ -144,6 +145,9 @@ Engine::Routine Game::LoadGameData() {
     sins = std::make_unique<DeadlySins>();
     sins->Initialize(this);
     co_await Engine::NextFrame();
+
+    storyCharManager = std::make_unique<StoryCharacterManager>(this);
+    co_await storyCharManager->Initialize();
 
     co_await decks->Initialize(this);
 
@@ -258,6 +262,8 @@ void Game::AttachWildcards(Yarrik::TextPreprocessor& preprocessor) {
 void Game::OnLog(const std::string& message) {
     if (debugMessages) Engine::Log::Info(message);
 }
+
+bool Game::OnEvent(Yarrik::IYarrikEvent& event) { return yarrikEventHandler.Handle(event); }
 
 bool Game::IsAtSeasonEnd(bool ignoreBuffer) const {
     if (!decks || !decks->confessions || !decks->confessions->IsCompleted()) return false;

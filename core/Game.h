@@ -22,6 +22,8 @@
 #include <memory>
 #include <string>
 
+#include "core/CallbackEngine.h"
+#include "core/CustomYarrikHandler.h"
 #include "core/GameData.h"
 #include "core/GameScreens.h"
 #include "core/GameTime.h"
@@ -48,6 +50,7 @@ class Purse;
 class SeasonStats;
 class Settlement;
 class SituationDealer;
+class StoryCharacterManager;
 class Tutorials;
 
 class Game : public Yarrik::IYarrikContext, public Engine::RoutineHost {
@@ -81,6 +84,8 @@ public:
     std::unique_ptr<GameDecks> decks;
     std::unique_ptr<GameLoop> loop;
     std::unique_ptr<SeasonStats> seasonStats;
+    // The recurring story characters; made at start-up.
+    std::unique_ptr<StoryCharacterManager> storyCharManager;
     std::unique_ptr<Tutorials> tutorials;
     // The play scene's confessionary view; not owned (the screens own it).
     // Null until start-up spawns it, and in tests that do without one.
@@ -138,6 +143,12 @@ public:
     void AttachWildcards(Yarrik::TextPreprocessor& preprocessor) override;
     void OnLog(const std::string& message) override;
     Engine::RoutineHost* GetRunner() override { return this; }
+    // Every story event goes to yarrikEventHandler; its answer is returned.
+    bool OnEvent(Yarrik::IYarrikEvent& event) override;
+    // The story's callback cards (tutorial waits run on the root).
+    CallbackEngine callbacks{this};
+    // The game's side of the story events.
+    CustomYarrikHandler yarrikEventHandler{this};
     static inline bool debugMessages = false;
 
     // The season's confession pool is completed and (unless ignoreBuffer)

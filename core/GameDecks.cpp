@@ -7,6 +7,8 @@
 #include "core/Game.h"
 #include "core/OccurenceDeck.h"
 #include "core/Settlement.h"
+#include "core/SituationDealer.h"
+#include "core/SituationID.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/Resources.h"
@@ -23,6 +25,7 @@
 #include "rules/SinCardDealer.h"
 #include "rules/SplitText.h"
 #include "story/CardGraph.h"
+#include "story/StoryCharacterManager.h"
 #include "story/Story.h"
 #include "story/StoryCard.h"
 
@@ -330,7 +333,7 @@ void GameDecks::HardReset() {
     for (const DeckPtr& deck : decks) deck->Reset(true);
 }
 
-void GameDecks::Append(GameDeckDefinition& deck, [[maybe_unused]] bool addToSituationDealer) {
+void GameDecks::Append(GameDeckDefinition& deck, bool addToSituationDealer) {
     if (!confessions || !sins) {
         Engine::Log::Warning("[GameDecks] No game is created; cannot put deck " + deck.name + " into play.");
         return;
@@ -345,6 +348,8 @@ void GameDecks::Append(GameDeckDefinition& deck, [[maybe_unused]] bool addToSitu
     arrivals.Shuffle();
     confessions->random.Append(arrivals);
 
+    const std::size_t firstNewPerson = scriptedPeople.size();
+    const std::size_t firstNewStory = stories.size();
     for (const std::shared_ptr<CardGraph>& graph : deck.special) {
         try {
             scriptedPeople.push_back(ScriptedPerson::ParseID(game, graph->name));
@@ -361,11 +366,25 @@ void GameDecks::Append(GameDeckDefinition& deck, [[maybe_unused]] bool addToSitu
         }
     }
     sins->Append(deck);
-    // The situation dealer, which takes the new scripted persons and stories
-    // into its bucket when addToSituationDealer is set, and the story
-    // character registry, which releases the characters' sins of this deck,
-    // come with the day loop and the story layer.
+    if (addToSituationDealer && game && game->situations) {
+        for (std::size_t i = firstNewPerson; i < scriptedPeople.size(); ++i) {
+            const std::shared_ptr<ScriptedPerson>& person = scriptedPeople[i];
+            if (!person || !person->graph) continue;
+            game->situations->AddSituation(std::make_shared<SituationID>(person->AsSituationRef()),
+                                           person->graph->initialWeight);
+        }
+        for (std::size_t i = firstNewStory; i < stories.size(); ++i) {
+            const StoryCard& card = *stories[i];
+            auto reference = std::make_shared<SituationID>();
+            reference->type = ISituation::Type::Story;
+            reference->deckID = card.story->deck;
+            reference->id = card.story->name;
+            reference->baseWeight = card.weight;
+            game->situations->AddSituation(reference, card.weight);
+        }
+    }
     deck.ApplyUnlockModifiers(game);
+    if (game && game->storyCharManager) game->storyCharManager->OnDeckUnlocked(deck.name);
 }
 
 void GameDecks::UnlockDeck(const std::string& name) {

@@ -57,8 +57,6 @@ Engine::Routine CloseDayEarly(Game* game) {
 
 }  // namespace
 
-GameLoop::InterruptFlusher GameLoop::interruptFlusher;
-
 void GameLoop::Initialize(Game* g) {
     ISituationHandler::Initialize(g);
     interrupts = LoopInterrupts(g);
@@ -147,16 +145,7 @@ Engine::Routine GameLoop::HandleSituationResolved() {
     }
 }
 
-Engine::Routine GameLoop::FlushInterrupts(LoopInterrupts::Point point) {
-    const int queued = interrupts.PeekRoutineCount(point);
-    if (queued == 0) co_return;
-    if (!interruptFlusher) {
-        Engine::Log::Warning("[GameLoop] Nothing plays interrupts yet; " + Engine::FormatInt(queued) +
-                             " stay queued at point " + Engine::FormatInt(static_cast<int>(point)) + ".");
-        co_return;
-    }
-    co_await interruptFlusher(interrupts, point);
-}
+Engine::Routine GameLoop::FlushInterrupts(LoopInterrupts::Point point) { co_await interrupts.Flush(point); }
 
 void GameLoop::EndGame(std::string_view endingID, DeadlySinCategory* category) {
     const std::string id(endingID);

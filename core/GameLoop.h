@@ -14,10 +14,6 @@
 // Without an endings table (EndingScreensHost empty) only the life closes.
 // A second EndGame once no priest is alive does nothing.
 //
-// Interrupts are played through `interruptFlusher`; until the screens that
-// play them exist nothing is installed, and they stay queued (with a
-// warning).
-//
 // Saved form (the "loop" section): {"interrupts": the queue's object}.
 
 #include <functional>
@@ -38,10 +34,6 @@ class Game;
 
 class GameLoop : public ISituationHandler {
 public:
-    // Plays the interrupts queued at a point and ends when they have been
-    // played (the queue's flush, which comes with the screens).
-    using InterruptFlusher = std::function<Engine::Routine(LoopInterrupts& queue, LoopInterrupts::Point point)>;
-
     // Keeps the game and starts a new, empty interrupt queue; does not bind.
     void Initialize(Game* game) override;
 
@@ -74,9 +66,6 @@ public:
     std::string lastEndingId;
     DeadlySinCategory* lastEndingCategory = nullptr;
     int endGameCount = 0;
-
-    // Shared by every loop (a reset makes a new one); empty until installed.
-    static InterruptFlusher interruptFlusher;
 };
 
 }  // namespace Vaskor

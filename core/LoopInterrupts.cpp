@@ -2,30 +2,128 @@
 
 #include <algorithm>
 
+#include "core/Game.h"
+#include "core/GameDecks.h"
+#include "core/GameLoop.h"
+#include "core/GameTime.h"
+#include "core/IDayEndRoutines.h"
+#include "core/Presentation.h"
+#include "core/SituationDealer.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
+#include "rules/ConfessionPool.h"
 
 namespace Vaskor {
 
 using Type = ScriptNodes::GameEventNode::Type;
 
+namespace {
+
+// Waits frame by frame while the screen is open.
+Engine::Routine WaitClosed(Presentation::IsOpen isOpen) {
+    auto open = [isOpen] { return isOpen && isOpen(); };
+    co_await Engine::WaitWhile(open);
+}
+
+bool EndsAtOnce(const GameEventInterrupt& gei) { return gei.type == Type::EndDay || gei.type == Type::EndGame; }
+
+}  // namespace
+
 LoopInterrupts::LoopInterrupts(Game* game) : game(game) {}
 
 void LoopInterrupts::Schedule(const GameEventInterrupt& gei, Point point, const Callback& callback) {
-    if (gei.type == Type::EndDay || gei.type == Type::EndGame || point == Point::Now) {
-        PlayEvent(gei);
+    if (!EndsAtOnce(gei) && point != Point::Now) {
+        ListAt(point).push_back(gei);
+        if (callback) callback();
         return;
     }
-    ListAt(point).push_back(gei);
+    // Only an event that leaves the day and the life going hands back to
+    // whoever scheduled it.
+    const Callback after = EndsAtOnce(gei) || gei.triggersEnding ? Callback{} : callback;
+    if (game) {
+        game->Start(PlayAtOnce(gei, after));
+    } else if (player) {
+        player(gei);
+        if (after) after();
+    } else {
+        Engine::Log::Warning("[LoopInterrupts] Nothing can play events yet; dropped: " + gei.ToText());
+    }
+}
+
+Engine::Routine LoopInterrupts::PlayAtOnce(GameEventInterrupt gei, Callback after) {
+    co_await PlayEvent(std::move(gei));
+    if (after) after();
+}
+
+Engine::Routine LoopInterrupts::Flush(Point point, Callback callback) {
+    std::vector<GameEventInterrupt> taken;
+    // A point never used stays unused (and out of the save).
+    if (PeekRoutineCount(point) > 0) std::swap(taken, ListAt(point));
+    for (GameEventInterrupt& gei : taken) co_await PlayEvent(std::move(gei));
     if (callback) callback();
 }
 
-void LoopInterrupts::PlayEvent(const GameEventInterrupt& gei) {
-    if (!player) {
-        Engine::Log::Warning("[LoopInterrupts] Nothing can play events yet; dropped: " + gei.ToText());
+Engine::Routine LoopInterrupts::PlayEvent(GameEventInterrupt gei) {
+    if (player) {
+        player(gei);
+    } else {
+        co_await PlayKind(gei);
+    }
+    if (!gei.triggersEnding) co_return;
+    if (game && game->loop) game->loop->EndGame(gei.endingId, nullptr);
+    // Nothing after an ending runs; the reset that follows it stops this.
+    auto never = [] { return false; };
+    co_await Engine::WaitUntil(never);
+}
+
+Engine::Routine LoopInterrupts::PlayKind(const GameEventInterrupt& gei) {
+    if (!game) {
+        Engine::Log::Warning("[LoopInterrupts] No game to play the event in; dropped: " + gei.ToText());
+        co_return;
+    }
+    Presentation& screens = game->presentation();
+    switch (gei.type) {
+        case Type::None:
+            break;
+        case Type::Letter:
+            co_await WaitClosed(screens.ShowLetter(gei.id + "_header", gei.id, gei.id + "_signature"));
+            break;
+        case Type::Popup:
+        case Type::BurnOnStake:
+            co_await WaitClosed(screens.ShowInfoPopup(gei.id));
+            break;
+        case Type::EndDay:
+            if (game->time) game->time->JumpToEndOfWork();
+            co_await WaitClosed(screens.ShowInfoPopup(gei.id));
+            if (game->dayEnd && !game->IsAtSeasonEnd(false)) game->Start(game->dayEnd->EndDay(*game));
+            break;
+        case Type::EndGame:
+            if (game->loop) game->loop->EndGame(gei.id, nullptr);
+            break;
+        case Type::ParishUpgrade:
+            UpgradeParish(gei.id);
+            break;
+        case Type::Improvement:
+            if (!game->decks || !game->decks->FindDeck(gei.id)) {
+                Engine::Log::Warning("[LoopInterrupts] No deck named \"" + gei.id + "\" to show the improvement of.");
+            }
+            break;
+        case Type::ConfessionChallengeBanner:
+            break;
+    }
+}
+
+void LoopInterrupts::UpgradeParish(const std::string& deckName) {
+    if (game->time) game->time->SetPaused(true);
+    if (game->situations) game->situations->situationBuffer().Reset();
+    if (game->decks && game->decks->confessions) game->decks->confessions->OverrideOccurences(1);
+    if (game->time) game->time->OverrideLastEvent(GameTime::Event::OnSeasonWillEnd);
+    const DeckPtr deck = game->decks ? game->decks->FindDeck(deckName) : nullptr;
+    if (!deck) {
+        Engine::Log::Warning("[LoopInterrupts] No deck named \"" + deckName + "\" to grow the parish with.");
         return;
     }
-    player(gei);
+    game->decks->pendingGrowths.push_back(deck);
 }
 
 int LoopInterrupts::PeekRoutineCount(Point point) const {

@@ -3,22 +3,40 @@
 //
 // A point's list is created on its first use and never removed; the points
 // keep the order of their first use, in memory and in the save. Scheduling
-// an EndDay or EndGame event, or any event at Now, plays it at once;
-// everything else waits in its point's list until that point is flushed.
+// an EndDay or EndGame event, or any event at Now, plays it at once on the
+// root; everything else waits in its point's list until that point is
+// flushed, and the scheduler's callback is called as soon as it is queued.
+// An event played at once at Now that ends neither the day nor the life
+// calls the callback after it has played (an EndDay or EndGame event, or one
+// that triggers an ending, never does), so a story waiting on it goes on.
 //
-// Playing an event belongs to the screens and the day loop: whoever can play
-// them installs `player`. Until one is installed, an event that would play at
-// once is logged and dropped.
+// Playing an event (PlayEvent), by kind: a letter or a popup (and, until it
+// has a screen of its own, the burning on the stake) is opened through the
+// root's presentation and waited for; EndDay moves the clock to the end of
+// work and, once its popup is gone, starts the end of the day unless the
+// season is over; EndGame ends the life; ParishUpgrade closes the season's
+// confessions and puts the deck among the pending growths; Improvement and
+// the challenge banner show nothing until their screens exist. Afterwards
+// an event that triggers an ending ends the life with its ending and waits
+// without end, so that nothing after it runs until the reset stops it.
+//
+// `player`, when installed, plays each event in place of the above (for
+// tests and tools that record what would be shown); the ending that follows
+// an event still applies. Without a root an event that would play at once
+// is played by the player alone, or logged and dropped.
 //
 // Saved form: {"routines": [{"point": int, "routines": [{"type": "event",
 // "object": the event's text form}, ...]}, ...]}.
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/GameEventInterrupt.h"
+#include "core/LoopInterruptPoint.h"
 #include "engine/Json.h"
+#include "engine/Routine.h"
 
 namespace Vaskor {
 
@@ -26,13 +44,7 @@ class Game;
 
 class LoopInterrupts {
 public:
-    enum class Point {
-        BeforeDayStart = 0,
-        SituationEnd = 1,
-        SeasonTransition = 2,
-        Now = 3,
-        BeforeNightPassing = 4,
-    };
+    using Point = LoopInterruptPoint;
     static constexpr int kPointCount = 5;
 
     using Callback = std::function<void()>;
@@ -41,10 +53,14 @@ public:
     explicit LoopInterrupts(Game* game);
 
     // Queues the event at the point and then calls the callback (which may be
-    // empty); an event that plays at once never calls it.
+    // empty), or plays it at once (see above).
     void Schedule(const GameEventInterrupt& gei, Point point, const Callback& callback = {});
-    // Plays one event now, through the installed player.
-    void PlayEvent(const GameEventInterrupt& gei);
+    // Plays the point's queue in order, then calls the callback (which may be
+    // empty). A point never used calls it at once. Events queued at the point
+    // while it plays wait for its next flush.
+    Engine::Routine Flush(Point point, Callback callback = {});
+    // Plays one event.
+    Engine::Routine PlayEvent(GameEventInterrupt gei);
     // Number of events waiting at the point; 0 for a point never used.
     int PeekRoutineCount(Point point) const;
 
@@ -58,6 +74,9 @@ public:
 
 private:
     std::vector<GameEventInterrupt>& ListAt(Point point);
+    Engine::Routine PlayAtOnce(GameEventInterrupt gei, Callback after);
+    Engine::Routine PlayKind(const GameEventInterrupt& gei);
+    void UpgradeParish(const std::string& deckName);
 
     std::vector<std::pair<Point, std::vector<GameEventInterrupt>>> events_;
 };

@@ -24,6 +24,7 @@
 #include "rules/DeadlySins.h"
 #include "rules/Family.h"
 #include "rules/Purse.h"
+#include "story/StoryCharacterManager.h"
 
 namespace Vaskor {
 namespace {
@@ -54,13 +55,13 @@ constexpr Section Of(std::string_view key) {
 }
 
 // File order, which is also the load order (one section per frame).
-// "characters", "challenges", "missions", "endings", "skins" and "sounds"
+// "challenges", "missions", "endings", "skins" and "sounds"
 // belong to managers without a saved form yet: they write nothing and their
 // load steps read nothing.
 constexpr std::array<Section, SaveManager::sectionKeys.size()> kSections{
     Of<&Game::bonuses>("bonuses"),
     Of<&Game::sins>("sins"),
-    Section{"characters"},
+    Of<&Game::storyCharManager>("characters"),
     Section{"challenges"},
     Of<&Game::decks>("decks"),
     Of<&Game::settlement>("settlement"),

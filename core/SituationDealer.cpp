@@ -6,13 +6,16 @@
 #include <utility>
 
 #include "core/ChallengeSituation.h"
+#include "core/CharacterSituation.h"
 #include "core/Game.h"
 #include "core/GameDecks.h"
 #include "core/GameLoop.h"
 #include "core/MagicPotionResupply.h"
 #include "core/PromiseKinds.h"
 #include "core/RandomSituation.h"
+#include "core/ScriptedSituation.h"
 #include "core/SituationID.h"
+#include "core/StorySituation.h"
 #include "core/Tutorials.h"
 #include "engine/Log.h"
 #include "rules/ConfessionPool.h"
@@ -137,6 +140,7 @@ SituationPtr SituationDealer::CreateSituation(const SituationRef& requested) {
                 situation = std::make_shared<RandomSituation>();
             } else if (auto character = std::dynamic_pointer_cast<StoryPerson>(card)) {
                 reference = MakeRef(Type::Character, std::nullopt, character->name, 0);
+                situation = std::make_shared<CharacterSituation>();
             } else {
                 Engine::Log::Warning("[SituationDealer] Unknown card drawn from confessions: " +
                                      (card ? card->ToString() : std::string()));
@@ -144,13 +148,18 @@ SituationPtr SituationDealer::CreateSituation(const SituationRef& requested) {
             }
             break;
         }
-        case Type::Scripted:
         case Type::Story:
+            situation = std::make_shared<StorySituation>();
+            break;
+        case Type::Scripted:
+            situation = std::make_shared<ScriptedSituation>();
+            break;
         case Type::Character:
+            situation = std::make_shared<CharacterSituation>();
             break;
     }
     if (!situation) {
-        // Story, scripted and character situations come with the story layer.
+        // Scripted and character situations come with the story layer.
         Engine::Log::Warning(std::string("[SituationDealer] Cannot create situation: ") + TypeName(reference->type) +
                              " situations are not available yet.");
         return nullptr;
@@ -163,6 +172,7 @@ SituationPtr SituationDealer::CreateSituation(const SituationRef& requested) {
         } else {
             situation->FromSituationID(*reference);
         }
+        if (auto story = std::dynamic_pointer_cast<StorySituation>(situation)) story->PreWarm();
     } catch (const std::exception& error) {
         Engine::Log::Warning(std::string("[SituationDealer] Cannot create situation: ") + error.what());
         return nullptr;

@@ -12,8 +12,10 @@
 #include "rules/Sin.h"
 #include "rules/SinGroup.h"
 #include "rules/SinStream.h"
+#include "rules/StoryPerson.h"
 #include "rules/StoryPersonSin.h"
 #include "story/StoryCard.h"
+#include "story/StoryCharacterManager.h"
 
 namespace {
 
@@ -42,20 +44,22 @@ CardPtr MakePerson(Vaskor::Game* game, const Engine::Json& node) {
 }
 
 CardPtr MakeStory(Vaskor::Game* game, const Engine::Json& node) {
+    // The card is bound to the game first: the record names its story, which
+    // is looked up in the game's decks. A card whose story is gone is dropped.
     std::shared_ptr<Vaskor::StoryCard> card = Vaskor::StoryCard::Create(game, nullptr);
-    if (!card) {
-        Engine::Log::Warning("[Factory] Story cards are not available; cannot rebuild " + node.ToText());
-        return nullptr;
-    }
     card->FromJSON(node);
-    return card;
+    return card->story ? card : nullptr;
 }
 
-CardPtr FindStoryCharacter(Vaskor::Game* /*game*/, const Engine::Json& node) {
-    // The story character registry belongs to the story layer; until the game
-    // holds one, no saved character can be matched.
-    Engine::Log::Warning("[Factory] Cannot find story character: " + node["id"].Text());
-    return nullptr;
+CardPtr FindStoryCharacter(Vaskor::Game* game, const Engine::Json& node) {
+    const std::shared_ptr<StoryPerson> character =
+        game && game->storyCharManager ? game->storyCharManager->Get(node["id"].Text()) : nullptr;
+    if (!character) {
+        Engine::Log::Warning("[Factory] Cannot find story character: " + node["id"].Text());
+        return nullptr;
+    }
+    character->FromJSON(node);
+    return character;
 }
 
 const std::vector<std::pair<std::string, Maker>>& Makers() {

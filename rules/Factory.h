@@ -3,9 +3,9 @@
 //
 // "sin", "sinGroup", "sinStream", "sinStoryPerson": the sin cards; "person":
 // a villager (it joins the settlement only once loaded); "specialPerson": a
-// scripted person; "story" and "storyCharacter": story cards and story
-// characters, which need the story layer: until the game has them they give
-// null with a warning. A missing or unknown type gives null with a warning.
+// scripted person; "story": a story card (null when its story is in no deck
+// of the game); "storyCharacter": a story character, which needs the story
+// character registry: until the game has one it gives null with a warning. A missing or unknown type gives null with a warning.
 // Errors raised while loading a card (a row or person that is gone) are not
 // caught here: the section that loads the card handles them.
 //

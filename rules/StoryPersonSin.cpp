@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "core/Game.h"
 #include "engine/NumberText.h"
+#include "rules/StoryPerson.h"
+#include "story/StoryCharacterManager.h"
 
 namespace Vaskor {
 
@@ -15,10 +18,10 @@ Engine::Json StoryPersonSin::ToJSON() const { return RowJSON("sinStoryPerson"); 
 void StoryPersonSin::FromJSON(const Engine::Json& root) {
     const int id = root["id"].AsInt();
     const std::string& person = root["deck"].Text();
-    // The rows belong to the story characters, whose registry comes with the
-    // story layer; until then no saved row can be found again.
-    data = nullptr;
-    throw std::runtime_error("Cannot find sin with id " + Engine::FormatInt(id) + " in person " + person);
+    const std::shared_ptr<StoryPerson> character =
+        game && game->storyCharManager ? game->storyCharManager->Get(person) : nullptr;
+    data = character ? character->GetSinData(id) : nullptr;
+    if (!data) throw std::runtime_error("Cannot find sin with id " + Engine::FormatInt(id) + " in person " + person);
 }
 
 }  // namespace Vaskor

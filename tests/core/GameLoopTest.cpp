@@ -60,30 +60,6 @@ struct LoopGame : HeadlessGame {
     TestSupport::LogCapture quiet;
 };
 
-// A queue that plays nothing: it takes the point's events and records
-// whether the confessionary was empty when it did.
-Vaskor::GameLoop::InterruptFlusher RecordingFlusher(Vaskor::Game& game, std::vector<bool>& confessionaryEmpty) {
-    return [&game, &confessionaryEmpty](Vaskor::LoopInterrupts& queue, Point point) -> Engine::Routine {
-        confessionaryEmpty.push_back(game.confessionary->current() == nullptr);
-        Engine::Json emptied = Engine::Json::MakeObject();
-        Engine::Json points = Engine::Json::MakeArray();
-        Engine::Json entry = Engine::Json::MakeObject();
-        entry.Set("point", static_cast<int>(point));
-        entry.Set("routines", Engine::Json::MakeArray());
-        points.Add(std::move(entry));
-        emptied.Set("routines", std::move(points));
-        queue.FromJSON(emptied);
-        return {};
-    };
-}
-
-struct FlusherScope {
-    explicit FlusherScope(Vaskor::GameLoop::InterruptFlusher flusher) {
-        Vaskor::GameLoop::interruptFlusher = std::move(flusher);
-    }
-    ~FlusherScope() { Vaskor::GameLoop::interruptFlusher = nullptr; }
-};
-
 TEST(GameLoop, AnExhaustedPoolEndsTheSeasonBeforeTheEndOfWork) {
     TestSupport::LogCapture log;
     LoopGame headless;
@@ -110,8 +86,12 @@ TEST(GameLoop, AnExhaustedPoolEndsTheSeasonBeforeTheEndOfWork) {
 TEST(GameLoop, SituationEndInterruptsPlayOnceThePersonHasLeft) {
     LoopGame headless;
     Vaskor::Game& game = headless.game;
+    // Plays nothing; records whether the confessionary was empty when it did.
     std::vector<bool> confessionaryEmpty;
-    FlusherScope flusher(RecordingFlusher(game, confessionaryEmpty));
+    auto record = [&game, &confessionaryEmpty](const Vaskor::GameEventInterrupt&) {
+        confessionaryEmpty.push_back(game.confessionary->current() == nullptr);
+    };
+    headless.loop().interrupts.player = record;
 
     // None queued: the person stays until the next one is brought in.
     ASSERT_TRUE(headless.WaitForAnswer());
@@ -136,13 +116,11 @@ TEST(GameLoop, SituationEndInterruptsPlayOnceThePersonHasLeft) {
 TEST(GameLoop, AnInterruptThatEndsTheLifeStopsTheFollowUp) {
     LoopGame headless;
     Vaskor::Game& game = headless.game;
-    FlusherScope flusher([&game](Vaskor::LoopInterrupts&, Point) -> Engine::Routine {
-        game.loop->EndGame("Poverty", nullptr);
-        auto never = [] { return false; };
-        co_await Engine::WaitUntil(never);  // as an ending interrupt waits for the reset
-    });
     Vaskor::GameEventInterrupt popup;
     popup.type = Type::Popup;
+    popup.id = "popup_debts";
+    popup.triggersEnding = true;
+    popup.endingId = "Poverty";
     headless.loop().interrupts.Schedule(popup, Point::SituationEnd);
     const std::string priest = game.time->currentTry->name;
     const int dealt = headless.confessionary.broughtIn;

@@ -40,26 +40,43 @@ TEST_F(InterruptQueue, ALetterWaitsForItsPointAndContinuesAtOnce) {
     EXPECT_EQ(queue.PeekRoutineCount(Point::SituationEnd), 2);
 }
 
-TEST_F(InterruptQueue, EndingsEndsOfDayAndNowPlayAtOnceWithoutTheCallback) {
-    struct Case {
+TEST_F(InterruptQueue, TheKindAndPointDecideWhetherItWaitsAndWhetherTheSchedulerGoesOn) {
+    const struct {
         Type type;
         Point point;
+        bool triggersEnding;
+        bool atOnce;
+        int callbacks;
+    } cases[] = {
+        {Type::Letter, Point::SituationEnd, false, false, 1},
+        {Type::Popup, Point::BeforeDayStart, true, false, 1},
+        {Type::ParishUpgrade, Point::SeasonTransition, false, false, 1},
+        {Type::ConfessionChallengeBanner, Point::BeforeNightPassing, false, false, 1},
+        {Type::EndDay, Point::SituationEnd, false, true, 0},
+        {Type::EndDay, Point::BeforeDayStart, false, true, 0},
+        {Type::EndGame, Point::SeasonTransition, false, true, 0},
+        {Type::EndGame, Point::BeforeNightPassing, false, true, 0},
+        {Type::EndDay, Point::Now, false, true, 0},
+        // An event at Now that ends nothing hands back once it has played.
+        {Type::Letter, Point::Now, false, true, 1},
+        {Type::BurnOnStake, Point::Now, false, true, 1},
+        {Type::Popup, Point::Now, true, true, 0},
     };
-    const Case cases[] = {
-        {Type::EndDay, Point::SituationEnd}, {Type::EndDay, Point::BeforeDayStart},
-        {Type::EndGame, Point::SeasonTransition}, {Type::EndGame, Point::BeforeNightPassing},
-        {Type::Letter, Point::Now}, {Type::BurnOnStake, Point::Now},
-    };
-    for (const Case& c : cases) {
-        played.clear();
-        queue.Schedule(Event(c.type, "x"), c.point, callback);
-        ASSERT_EQ(played.size(), 1u);
-        EXPECT_EQ(played[0].type, c.type);
-    }
-    EXPECT_EQ(callbacks, 0);
-    for (Point point : {Point::BeforeDayStart, Point::SituationEnd, Point::SeasonTransition, Point::Now,
-                        Point::BeforeNightPassing}) {
-        EXPECT_EQ(queue.PeekRoutineCount(point), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 10 + static_cast<int>(c.point));
+        LoopInterrupts fresh(nullptr);
+        std::vector<GameEventInterrupt> seen;
+        int called = 0;
+        fresh.player = [&](const GameEventInterrupt& gei) {
+            EXPECT_EQ(called, 0) << "the scheduler went on before the event played";
+            seen.push_back(gei);
+        };
+        GameEventInterrupt gei = Event(c.type, "x");
+        gei.triggersEnding = c.triggersEnding;
+        fresh.Schedule(gei, c.point, [&] { ++called; });
+        EXPECT_EQ(seen.size(), c.atOnce ? 1u : 0u);
+        EXPECT_EQ(fresh.PeekRoutineCount(c.point), c.atOnce ? 0 : 1);
+        EXPECT_EQ(called, c.callbacks);
     }
 }
 

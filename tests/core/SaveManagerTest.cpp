@@ -151,9 +151,9 @@ TEST_F(SaveManagerTest, FileHoldsTheSectionsInFileOrder) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : tree->Members()) keys.push_back(key);
     // The managers this build holds; the others write no section.
-    const std::vector<std::string> expected{"version", "buildNumber", "bonuses", "sins",        "decks",
-                                            "settlement", "time",     "purse",   "family",      "situations",
-                                            "loop",    "seasonStats", "tutorials"};
+    const std::vector<std::string> expected{"version", "buildNumber", "bonuses",    "sins",     "characters",
+                                            "decks",   "settlement",  "time",       "purse",    "family",
+                                            "situations", "loop",     "seasonStats", "tutorials"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ((*tree)["version"].Text(), "1.2");
     EXPECT_EQ((*tree)["buildNumber"].Text(), "161");

@@ -191,7 +191,7 @@ TEST(SituationDealerTest, DrawDropsEntriesThatCannotBePlayed) {
     EXPECT_EQ(f.dealer().bucket().Data().size(), 1u);
     EXPECT_EQ(f.WeightOf(Type::Deed), SituationDealer::genericsWeight);
     EXPECT_TRUE(f.log.Contains("[ChallengeSituation] Cannot find active situation for id: Gone"));
-    EXPECT_TRUE(f.log.Contains("[SituationDealer] Cannot create situation: Story situations are not available yet."));
+    EXPECT_TRUE(f.log.Contains("[SituationDealer] Cannot create situation: [SituationDealer] Cannot find story: Tale"));
     EXPECT_TRUE(f.log.Contains("[SituationDealer] Should not draw impossible to play situation in the first place."));
 }
 

@@ -52,7 +52,7 @@ TEST(FactoryTest, DispatchesOnTheType) {
          },
          nullptr},
         {R"({"type":"story","name":"Harvest"})", [](const CardPtr& c) { return !c; },
-         "[Factory] Story cards are not available"},
+         "[StoryCard] Could not load story card."},
         {R"({"type":"storyCharacter","id":"Widow"})", [](const CardPtr& c) { return !c; },
          "[Factory] Cannot find story character: Widow"},
     };

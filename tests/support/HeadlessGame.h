@@ -120,13 +120,13 @@ public:
 
     // The warnings a headless game with the shipped content logs in
     // ordinary play: content the story layer brings later (the first
-    // story card, story situations, and with them the tutorial's promised
-    // stories), tables not shipped yet, and the save keeper's own report
+    // story card and the stories the tutorial deals and promises), tables
+    // not shipped yet, and the save keeper's own report
     // when its debug switch is on. Anything else signals a fault.
     static bool IsExpectedWarning(const std::string& message) {
         static const char* const expected[] = {
             "[SituationDealer] Cannot hardcode Ace as the first card. Cannot find it.",
-            "[SituationDealer] Cannot create situation: Story situations are not available yet.",
+            "[SituationDealer] Cannot create situation: [SituationDealer] Cannot find story: ",
             "[SituationDealer] Fix this. Not good...",
             "[Resources] Missing text asset",
             "[SaveManager] Game saved.",

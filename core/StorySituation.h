@@ -1,0 +1,52 @@
+#pragma once
+// The situation that plays a story card in the confessionary. The dealer
+// makes it from a reference of type Story (FromSituationID), pre-warms it
+// once per deal (binds the story to the game and runs the silent run) and
+// plays it; swipes go to the card's waiting decision node. It ends when the
+// story reports the end of its flow.
+//
+// FromSituationID throws std::runtime_error when the card cannot be found
+// or cannot be played; a payload names the stage to play and is refused,
+// leaving the story's stage as it was, when the story has no such stage.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/ISituation.h"
+#include "core/SituationID.h"
+
+namespace Vaskor {
+
+class StoryCard;
+
+class StorySituation : public ISituation {
+public:
+    StorySituation();
+
+    std::shared_ptr<StoryCard> story;
+
+    using ISituation::Initialize;
+    // Result SpecialEvent for a special-event story, else Story.
+    void Initialize(Game* game, std::shared_ptr<StoryCard> card);
+    // Binds the story to the game and runs the silent run.
+    void PreWarm();
+    // Keeps the card and marks the situation pre-warmed without running.
+    void PreWarm(std::shared_ptr<StoryCard> card);
+    // Whether the current stage has a cursor.
+    bool CanBePlayed() const;
+
+    std::optional<std::string> GetID() const override;
+    void Play() override;
+    std::shared_ptr<IPerson> GetPerson() const override;
+    void OnPlayerDecision(bool right) override;
+    SituationID AsSituationID() const override;
+    void FromSituationID(const SituationID& sRef) override;
+    IPerson::AudioClip GetMumble() const override;
+    bool IsPlayable() const override { return CanBePlayed(); }
+
+private:
+    void SetResult();
+};
+
+}  // namespace Vaskor
