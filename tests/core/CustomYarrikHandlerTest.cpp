@@ -293,8 +293,9 @@ TEST_F(StoryEvents, AFlowEndReportedTwiceResolvesOnce) {
     EXPECT_TRUE(handler.resolved.empty());
     EXPECT_EQ(doneFor.size(), 1u);
     EXPECT_FALSE(static_cast<bool>(card.listener));
-    std::function<void()> done = std::move(scripted->held);
-    done();
+    // Called and dropped, as the person does when its task is over.
+    std::function<void()> finish = std::move(scripted->held);
+    finish();
     ASSERT_EQ(handler.resolved.size(), 1u);
     EXPECT_EQ(handler.resolved[0], scripted.get());
 }
