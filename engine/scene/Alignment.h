@@ -2,6 +2,8 @@
 // Where content sits in a rectangle: texts in their rect, children in a
 // layout group.
 
+#include <string_view>
+
 #include "engine/Math.h"
 
 namespace Engine {
@@ -18,5 +20,10 @@ inline Vector2 AlignmentFraction(Alignment alignment) {
     const int index = static_cast<int>(alignment);
     return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
 }
+
+class TemplateFields;
+
+// Reads an alignment written by name ("UpperLeft" ... "LowerRight") from a template.
+void ReadAlignment(const TemplateFields& fields, std::string_view key, Alignment& alignment);
 
 }  // namespace Engine

@@ -19,16 +19,7 @@ void LayoutGroup::ReadLayout(TemplateFields& fields) {
     paddingFields.Read("right", padding.right);
     paddingFields.Read("top", padding.top);
     paddingFields.Read("bottom", padding.bottom);
-    fields.ReadEnum("childAlignment", childAlignment,
-                    {{"UpperLeft", Alignment::UpperLeft},
-                     {"UpperCenter", Alignment::UpperCenter},
-                     {"UpperRight", Alignment::UpperRight},
-                     {"MiddleLeft", Alignment::MiddleLeft},
-                     {"MiddleCenter", Alignment::MiddleCenter},
-                     {"MiddleRight", Alignment::MiddleRight},
-                     {"LowerLeft", Alignment::LowerLeft},
-                     {"LowerCenter", Alignment::LowerCenter},
-                     {"LowerRight", Alignment::LowerRight}});
+    ReadAlignment(fields, "childAlignment", childAlignment);
 }
 
 void LayoutGroup::Rebuild() {

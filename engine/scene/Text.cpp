@@ -52,16 +52,7 @@ void Text::Read(TemplateFields& fields) {
     fields.Read("text", text);
     fields.Read("font", font);
     fields.Read("fontSize", fontSize);
-    fields.ReadEnum("alignment", alignment,
-                    {{"UpperLeft", Alignment::UpperLeft},
-                     {"UpperCenter", Alignment::UpperCenter},
-                     {"UpperRight", Alignment::UpperRight},
-                     {"MiddleLeft", Alignment::MiddleLeft},
-                     {"MiddleCenter", Alignment::MiddleCenter},
-                     {"MiddleRight", Alignment::MiddleRight},
-                     {"LowerLeft", Alignment::LowerLeft},
-                     {"LowerCenter", Alignment::LowerCenter},
-                     {"LowerRight", Alignment::LowerRight}});
+    ReadAlignment(fields, "alignment", alignment);
     fields.Read("wrap", wrap);
     fields.Read("richText", richText);
     fields.Read("lineSpacing", lineSpacing);
