@@ -85,9 +85,7 @@ bool CustomYarrikHandler::Handle(ContentNodes::ConfessionViewEvent& event) {
     if (!person && game->situationHandler && game->situationHandler->active)
         person = game->situationHandler->active->GetPerson();
     if (event.cardNode) {
-        // The card view shows authored cards; the interface the situations
-        // see cannot show one yet.
-        Engine::Log::Info("[CustomYarrikHandler] Card to show: " + event.cardNode->GetLine());
+        if (IConfessionCard* card = ConfessionCardHost::Get()) card->Show(*event.cardNode, person);
         return true;
     }
     const std::shared_ptr<Sin> sin =
@@ -101,6 +99,8 @@ bool CustomYarrikHandler::Handle(ContentNodes::ConfessionViewEvent& event) {
         const NameManager& names =
             game->settlement && game->settlement->names() ? *game->settlement->names() : noNames;
         card->Show(sin->data, RandomSituation::PreprocessSin(sin->description(), names), person);
+        // Showing clears the active node: the sin node drives the preview from now.
+        card->SetActiveDecision(event.sinNode);
     }
     return true;
 }

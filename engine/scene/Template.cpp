@@ -18,23 +18,29 @@ Cache& TheCache() {
     return cache;
 }
 
-// Builds one object of the tree from its JSON node, then its children.
+// Builds one object of the tree from its JSON node, then its children. A
+// child that names a "template" is built from that template's root, with
+// the child's own "name", "active" and "rect" in place of the included
+// root's; references inside the included tree stay relative to its root.
 class TreeReader {
 public:
-    TreeReader(std::string file) : file_(std::move(file)) {}
+    static constexpr int kMaxIncludeDepth = 8;
+
+    TreeReader(std::string file, SceneObject& root) : file_(std::move(file)), root_(root) {}
 
     void ReadObject(const Json& node, SceneObject& object) {
         const std::string path = object.GetPath();
         for (const auto& [key, value] : node.Members()) {
-            if (key != "name" && key != "active" && key != "rect" && key != "components" && key != "children") {
+            if (key != "name" && key != "active" && key != "rect" && key != "components" && key != "children" &&
+                key != "template") {
                 Warn(path, "", "unknown key \"" + key + "\"");
             }
         }
-        TemplateFields objectFields(node, file_, path, "object", pending_);
-        bool active = true;
-        objectFields.Read("active", active);
-        object.SetActive(active);
-        ReadRect(objectFields.Nested("rect"), object.GetTransform());
+        if (node["template"].IsLeaf()) {
+            ReadIncluded(node, object);
+            return;
+        }
+        ReadPlacement(node, object);
         ReadComponents(node["components"], object, path);
 
         const Json& children = node["children"];
@@ -62,6 +68,48 @@ public:
     }
 
 private:
+    void ReadPlacement(const Json& node, SceneObject& object) {
+        TemplateFields objectFields(node, file_, object.GetPath(), "object", pending_);
+        bool active = object.IsActiveSelf();
+        objectFields.Read("active", active);
+        object.SetActive(active);
+        ReadRect(objectFields.Nested("rect"), object.GetTransform());
+    }
+
+    // Reads the included template's root into the object, then lets the
+    // including node's placement win.
+    void ReadIncluded(const Json& node, SceneObject& object) {
+        const std::string included = node["template"].Text();
+        const std::string path = object.GetPath();
+        if (depth_ >= kMaxIncludeDepth) {
+            Warn(path, "template", "templates include each other too deeply at \"" + included + "\"");
+            return;
+        }
+        const auto text = Resources::LoadText(included + ".json");
+        const Json::ParseResult parsed = text ? Json::ParseText(*text) : Json::ParseResult{};
+        if (!text || !parsed || !parsed.value->IsObject()) {
+            Warn(path, "template", "\"" + included + "\" cannot be loaded or is not a template");
+            return;
+        }
+        // The included tree's references are collected apart and then
+        // rooted at the including object.
+        std::string outerFile = std::move(file_);
+        std::vector<TemplateFields::PendingRef> outerPending = std::move(pending_);
+        file_ = included + ".json";
+        pending_.clear();
+        ++depth_;
+        ReadObject(*parsed.value, object);
+        --depth_;
+        const std::string prefix = &object == &root_ ? "" : object.GetPath(&root_);
+        for (TemplateFields::PendingRef& ref : pending_) {
+            ref.path = ref.path.empty() ? prefix : prefix.empty() ? ref.path : prefix + "/" + ref.path;
+            outerPending.push_back(std::move(ref));
+        }
+        file_ = std::move(outerFile);
+        pending_ = std::move(outerPending);
+        ReadPlacement(node, object);
+    }
+
     static void ReadRect(const TemplateFields& fields, RectTransform& rect) {
         Vector2 anchorMin = rect.GetAnchorMin();
         Vector2 anchorMax = rect.GetAnchorMax();
@@ -108,7 +156,9 @@ private:
     }
 
     std::string file_;
+    SceneObject& root_;
     std::vector<TemplateFields::PendingRef> pending_;
+    int depth_ = 0;
 };
 
 }  // namespace
@@ -153,7 +203,7 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text, std::stri
         if (name.ends_with(".json")) name.resize(name.size() - 5);
     }
     std::unique_ptr<SceneObject> prototype = SceneObject::CreateDetached(std::move(name));
-    TreeReader reader(file);
+    TreeReader reader(file, *prototype);
     reader.ReadObject(root, *prototype);
     reader.ResolveReferences(*prototype);
     return std::shared_ptr<const Template>(new Template(std::move(file), std::move(prototype)));

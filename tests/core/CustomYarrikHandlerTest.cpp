@@ -50,6 +50,11 @@ public:
         ++sets;
     }
     void Show(Vaskor::SinDataPtr, const std::string&, std::shared_ptr<IPerson>) override {}
+    void Show(ContentNodes::CardNode&, std::shared_ptr<IPerson>) override {}
+    void ShowBlocked(const std::string&, std::shared_ptr<IPerson>) override {}
+    void SetActiveDecision(Yarrik::Nodes::IDecisionNode*) override {}
+    void Reset() override {}
+    Engine::Routine WaitCycle() override { return {}; }
 
     Callback listener;
     int sets = 0;

@@ -72,6 +72,11 @@ public:
         shownText = text;
         shownPerson = std::move(person);
     }
+    void Show(ContentNodes::CardNode&, std::shared_ptr<IPerson>) override {}
+    void ShowBlocked(const std::string&, std::shared_ptr<IPerson>) override {}
+    void SetActiveDecision(Yarrik::Nodes::IDecisionNode*) override {}
+    void Reset() override {}
+    Engine::Routine WaitCycle() override { return {}; }
     // The player's swipe: the card calls a copy of its listener.
     void Swipe(bool right) {
         Callback copy = callback;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/Game.h"
 #include "core/IConfessionCard.h"
@@ -21,6 +22,7 @@
 #include "engine/Routine.h"
 #include "engine/RoutineHost.h"
 #include "rules/Purse.h"
+#include "story/CardNode.h"
 
 namespace TestSupport {
 
@@ -31,12 +33,24 @@ public:
     void SetCallback(Callback callback) override { callback_ = std::move(callback); }
 
     void Show(Vaskor::SinDataPtr row, const std::string& /*text*/, std::shared_ptr<IPerson> /*person*/) override {
+        const int punishGold = row ? row->punishGoldMod : 0;
+        const int forgiveGold = row ? row->forgiveGoldMod : 0;
+        StartAnswer(punishGold, forgiveGold);
+    }
+    void Show(ContentNodes::CardNode& node, std::shared_ptr<IPerson> /*person*/) override {
+        StartAnswer(GoldOf(node.GetMods(false)), GoldOf(node.GetMods(true)));
+    }
+    void ShowBlocked(const std::string& /*text*/, std::shared_ptr<IPerson> /*person*/) override {
         ++shown;
         host_.StopAll();
-        host_.Start(Answer(std::move(row)));
+        waiting_ = false;
     }
-
-    void Reset() { host_.StopAll(); }
+    void SetActiveDecision(Yarrik::Nodes::IDecisionNode* /*node*/) override {}
+    void Reset() override {
+        host_.StopAll();
+        waiting_ = false;
+    }
+    Engine::Routine WaitCycle() override { return {}; }
     bool IsWaiting() const { return waiting_; }
 
     // The game whose purse decides which sides are affordable.
@@ -53,12 +67,20 @@ private:
         return goldMod < 0 && coins < -goldMod;
     }
 
-    Engine::Routine Answer(Vaskor::SinDataPtr row) {
+    static int GoldOf(const std::vector<int>& mods) { return mods.size() > 7 ? mods[7] : 0; }
+
+    void StartAnswer(int punishGold, int forgiveGold) {
+        ++shown;
+        host_.StopAll();
+        host_.Start(Answer(punishGold, forgiveGold));
+    }
+
+    Engine::Routine Answer(int punishGold, int forgiveGold) {
         waiting_ = true;
         const int spread = thinkSpread > 0 ? random_.Range(0, thinkSpread + 1) : 0;
         co_await Engine::WaitSeconds(thinkSeconds + static_cast<float>(spread));
-        const bool blockLeft = row && Blocked(row->punishGoldMod);
-        const bool blockRight = row && Blocked(row->forgiveGoldMod);
+        const bool blockLeft = Blocked(punishGold);
+        const bool blockRight = Blocked(forgiveGold);
         if (blockLeft && blockRight) co_return;
         const bool right = blockLeft || (!blockRight && random_.Range(0, 2) == 1);
         waiting_ = false;

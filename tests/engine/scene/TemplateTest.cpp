@@ -164,3 +164,39 @@ TEST_F(TemplateTest, AnUnnamedRootTakesTheFileName) {
 }
 
 }  // namespace
+
+TEST_F(TemplateTest, AnIncludedTemplateKeepsItsInsidesAndTakesTheIncludersPlacement) {
+    TestSupport::LogCapture logs;
+    SceneObject* popup = Template::Instantiate("Popups/WithBadges", &canvas);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(logs.Warnings(), 0u);
+    SceneObject* left = popup->Find("Left");
+    SceneObject* right = popup->Find("Right");
+    ASSERT_TRUE(left && right);
+    // The includer's name, activity and position win; the rest is the included root's.
+    EXPECT_TRUE(left->IsActiveSelf());
+    EXPECT_FALSE(right->IsActiveSelf());
+    EXPECT_EQ(left->GetTransform().GetAnchoredPosition(), Engine::Vector2(-50, 0));
+    EXPECT_EQ(right->GetTransform().GetAnchoredPosition(), Engine::Vector2(5, 5));
+    EXPECT_EQ(left->GetTransform().GetSizeDelta(), Engine::Vector2(40, 40));
+    // References inside each include point into that include; the includer reaches in by path.
+    const Counter* leftCounter = left->GetComponent<Counter>();
+    const Counter* rightCounter = right->GetComponent<Counter>();
+    ASSERT_TRUE(leftCounter && rightCounter);
+    EXPECT_EQ(leftCounter->start, 3);
+    EXPECT_EQ(leftCounter->label.Get(), left->Find("Caption")->GetComponent<Engine::Text>());
+    EXPECT_EQ(rightCounter->label.Get(), right->Find("Caption")->GetComponent<Engine::Text>());
+    EXPECT_EQ(popup->GetComponent<Counter>()->label.Get(), leftCounter->label.Get());
+}
+
+TEST_F(TemplateTest, IncludesThatCannotBeReadOrNeverEndAreReported) {
+    TestSupport::LogCapture logs;
+    const auto missing = Template::Parse(R"({"name": "P", "children": [{"name": "C", "template": "Parts/None"}]})", "P.json");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_NE(missing->GetPrototype().Find("C"), nullptr);
+    EXPECT_TRUE(logs.Contains("\"Parts/None\" cannot be loaded"));
+
+    const auto loop = Template::Load("Parts/Loop");
+    ASSERT_NE(loop, nullptr);
+    EXPECT_TRUE(logs.Contains("include each other too deeply"));
+}
