@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/Settings.h"
+#include "engine/scene/Scene.h"
 #include "engine/Tween.h"
 #include "foundation/BackStack.h"
 #include "foundation/DataEncoder.h"
@@ -32,6 +33,7 @@
 #include "story/EvalEngine.h"
 #include "story/StoryCharacterManager.h"
 #include "story/TextPreprocessor.h"
+#include "ui/UIResources.h"
 
 namespace Vaskor {
 namespace {
@@ -69,14 +71,14 @@ void Game::SetScreens(std::unique_ptr<GameScreens> screens) {
     screens_ = screens ? std::move(screens) : std::make_unique<GameScreens>();
 }
 
-// The developer switches and the root's screen rectangle come with the
-// cheats screen and the scene.
+// The developer switches come with the cheats screen.
 void Game::StartUp() {
     Engine::App* app = Engine::App::Current();
     if (!app) {
         Engine::Log::Error("[Game] No app is running; the game cannot start.");
         return;
     }
+    if (Engine::Scene* scene = Engine::Scene::Current()) rt = &scene->GetCanvas();
     app->SetTargetFrameRate(kFrameRate);
     frameSubscription_ = app->Subscribe(Engine::App::Phase::Update, [this] { Tick(); });
     loading_ = Start(Load());

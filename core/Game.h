@@ -35,6 +35,10 @@
 #include "foundation/Version.h"
 #include "story/IYarrikContext.h"
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Vaskor {
 
 class BonusManager;
@@ -52,6 +56,7 @@ class Settlement;
 class SituationDealer;
 class StoryCharacterManager;
 class Tutorials;
+class UIResources;
 
 class Game : public Yarrik::IYarrikContext, public Engine::RoutineHost {
 public:
@@ -87,6 +92,12 @@ public:
     // The recurring story characters; made at start-up.
     std::unique_ptr<StoryCharacterManager> storyCharManager;
     std::unique_ptr<Tutorials> tutorials;
+    // The UI template registry; made by the screens when they load their
+    // templates, null headless.
+    std::unique_ptr<UIResources> uiTemplates;
+    // The root canvas: the parent of every screen, popup and letter; taken
+    // from the current scene at start-up, null headless.
+    Engine::SceneObject* rt = nullptr;
     // The play scene's confessionary view; not owned (the screens own it).
     // Null until start-up spawns it, and in tests that do without one.
     IConfessionary* confessionary = nullptr;
