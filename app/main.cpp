@@ -1,7 +1,7 @@
-// The game's entry point. The screens are not built yet: for now the program
-// reads its folders from the command line, checks that the content is where
-// it should be, and opens the game's window with the loading screen, which
-// fades out over the still empty canvas.
+// The game's entry point: reads its folders from the command line, checks
+// that the content is where it should be, opens the game's window with the
+// loading screen, and starts the game root, which loads the content and the
+// save behind it and then plays.
 //
 //   vaskor [--content-dir DIR] [--data-dir DIR] [--frames N] [--screenshot FILE.png]
 //
@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,13 @@
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/Routine.h"
-#include "engine/RoutineHost.h"
 #include "engine/Tween.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/FrontEnd.h"
+#include "core/Game.h"
+#include "core/GameData.h"
 #include "ui/LoadingScreen.h"
+#include "ui/SceneScreens.h"
 #include "ui/UIComponents.h"
 
 namespace {
@@ -36,13 +38,6 @@ void PrintUsage() {
 bool ParseCount(std::string_view text, int& count) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
     return error == std::errc() && end == text.data() + text.size() && count > 0;
-}
-
-// Nothing loads yet, so the loading screen closes as soon as the first
-// frame has been shown.
-Engine::Routine CloseLoadingScreen(Vaskor::LoadingScreen& loading) {
-    co_await Engine::NextFrame();
-    co_await loading.Close();
 }
 
 }  // namespace
@@ -87,10 +82,11 @@ int main(int argc, char** argv) {
     frontEnd.Show(scene);
 
     Vaskor::UIComponents::Register();
-    Engine::RoutineHost host;
-    if (Vaskor::LoadingScreen* loading = Vaskor::LoadingScreen::Spawn(scene.GetCanvas())) {
-        host.Start(CloseLoadingScreen(*loading));
-    }
+    Vaskor::LoadingScreen* loading = Vaskor::LoadingScreen::Spawn(scene.GetCanvas());
+    Vaskor::Game game;
+    game.data = Vaskor::GameData::LoadFromContent();
+    game.SetScreens(std::make_unique<Vaskor::SceneScreens>(loading));
+    game.StartUp();
 
     if (screenshot.empty()) {
         frontEnd.Run(frames);

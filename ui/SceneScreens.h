@@ -1,0 +1,30 @@
+#pragma once
+// The screens the game root builds at start-up, in the running game: the
+// template registry, the top bar, the confessionary, the weather layer,
+// the flying coins and the loading screen's fade. Screens not built yet
+// (the title and pause screens) do what the headless defaults do.
+
+#include "core/GameScreens.h"
+#include "engine/scene/WeakRef.h"
+
+namespace Vaskor {
+
+class LoadingScreen;
+
+class SceneScreens : public GameScreens {
+public:
+    // The loading screen the play scene opened before the root started.
+    explicit SceneScreens(LoadingScreen* loading);
+
+    Engine::Routine LoadTemplates(Game& game) override;
+    void SpawnTopBar(Game& game) override;
+    IConfessionary* SpawnConfessionary(Game& game) override;
+    void SpawnParticles(Game& game) override;
+    void InitializeCoins(Game& game) override;
+    Engine::Routine CloseLoadingScreen(Game& game) override;
+
+private:
+    Engine::WeakRef<LoadingScreen> loading_;
+};
+
+}  // namespace Vaskor
