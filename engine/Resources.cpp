@@ -77,6 +77,15 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return std::nullopt;
 }
 
+bool Resources::Exists(std::string_view path, std::span<const std::string_view> extensions) {
+    const auto file = Resolve(path, false);
+    if (!file) return false;
+    if (IsFile(*file)) return true;
+    return std::any_of(extensions.begin(), extensions.end(), [&file](std::string_view extension) {
+        return IsFile(std::filesystem::path(*file) += std::string(extension));
+    });
+}
+
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {
     const auto file = Resolve(path, false);
     if (!file) return std::nullopt;

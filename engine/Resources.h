@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,14 @@ public:
     // ("Tables/Names.csv"); otherwise it names it without its extension and
     // the first of kTextExtensions that exists is loaded ("Tables/Names").
     static std::optional<std::string> LoadText(std::string_view path);
+
+    // The extensions a picture or a sound may have, in the order they are tried.
+    static constexpr std::string_view kImageExtensions[] = {".svg", ".png"};
+    static constexpr std::string_view kSoundExtensions[] = {".wav", ".ogg"};
+
+    // Whether an asset exists at the path, named exactly or without one of
+    // the extensions; quiet when it does not (a refused path still warns).
+    static bool Exists(std::string_view path, std::span<const std::string_view> extensions);
 
     // The bytes of the file the path names exactly, extension included.
     static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);

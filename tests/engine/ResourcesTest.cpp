@@ -125,3 +125,14 @@ TEST(ResourcesRootTest, SetterWinsOverTheEnvironmentWhichWinsOverTheDefault) {
 }
 
 }  // namespace
+
+TEST_F(ResourcesTest, ExistsFindsAnAssetByItsKindsExtensionsQuietly) {
+    WriteFile(root_ / "Deaths/Graphics/Fire.png", "png");
+    EXPECT_TRUE(Resources::Exists("Deaths/Graphics/Fire", Resources::kImageExtensions));
+    EXPECT_TRUE(Resources::Exists("Deaths/Graphics/Fire.png", Resources::kImageExtensions));
+    EXPECT_FALSE(Resources::Exists("Deaths/Graphics/Fire", Resources::kSoundExtensions));
+    EXPECT_FALSE(Resources::Exists("Deaths/Graphics/Flood", Resources::kImageExtensions));
+    EXPECT_EQ(log_.Warnings(), 0u);
+    EXPECT_FALSE(Resources::Exists("../secret.txt", Resources::kImageExtensions));
+    EXPECT_EQ(log_.Warnings(), 1u);
+}
