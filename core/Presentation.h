@@ -25,6 +25,8 @@ public:
     virtual void ShowCoins(int /*amount*/, bool /*paying*/) {}
     // An information popup showing the text of a string key.
     virtual IsOpen ShowInfoPopup(const std::string& /*stringKey*/) { return Closed(); }
+    // An information popup showing the text itself.
+    virtual IsOpen ShowInfoText(const std::string& /*text*/) { return Closed(); }
     // A letter with the texts of three string keys.
     virtual IsOpen ShowLetter(const std::string& /*headerKey*/, const std::string& /*bodyKey*/,
                               const std::string& /*signatureKey*/) {

@@ -8,7 +8,9 @@
 #include "core/IConfessionCard.h"
 #include "core/SituationID.h"
 #include "rules/ScriptedPerson.h"
+#include "engine/Routine.h"
 #include "story/CardGraph.h"
+#include "story/IYarrikContext.h"
 
 namespace Vaskor {
 
@@ -63,7 +65,22 @@ bool ScriptedSituation::PlaysFlow(const Yarrik::Graph* graph, const Yarrik::Stor
     return graph && person && person->graph.get() == graph;
 }
 
+namespace {
+
+Engine::Routine WaitForTask(Engine::RoutineHandle task, std::function<void()> done) {
+    while (task.IsRunning()) co_await Engine::NextFrame();
+    if (done) done();
+}
+
+}  // namespace
+
 void ScriptedSituation::EndFlow(std::function<void()> done) {
+    Yarrik::IYarrikContext* host = person && person->graph ? person->graph->context() : nullptr;
+    Engine::RoutineHost* runner = host ? host->GetRunner() : nullptr;
+    if (person && person->postPersonTask.IsRunning() && runner) {
+        runner->Start(WaitForTask(person->postPersonTask, std::move(done)));
+        return;
+    }
     if (done) done();
 }
 

@@ -40,7 +40,8 @@ public:
     bool IsPlayable() const override;
 
     bool PlaysFlow(const Yarrik::Graph* graph, const Yarrik::Story* story) const override;
-    // The person leaves no task behind yet, so done is called at once.
+    // Calls done once the person's post-person task has finished (at once
+    // without one), waiting on the graph host's runner.
     void EndFlow(std::function<void()> done) override;
     std::optional<bool> HandleCustomEvent(const std::string& eventID) override;
 };

@@ -5,6 +5,9 @@
 #include "core/Game.h"
 #include "core/GameDecks.h"
 #include "engine/Log.h"
+#include "rules/Killer.h"
+#include "rules/TheJester.h"
+#include "rules/VillageEmergency.h"
 #include "story/CardGraph.h"
 
 void ScriptedPerson::Initialize(Yarrik::IYarrikContext* newContext, std::shared_ptr<Vaskor::CardGraph> newGraph) {
@@ -73,7 +76,10 @@ Vaskor::SituationID ScriptedPerson::AsSituationRef() const {
     return ref;
 }
 
-std::shared_ptr<ScriptedPerson> ScriptedPerson::FromID(const std::string& /*id*/) {
+std::shared_ptr<ScriptedPerson> ScriptedPerson::FromID(const std::string& id) {
+    if (id == "Killer") return std::make_shared<VaskorSpecialCards::Killer>();
+    if (id == "travellingCircus") return std::make_shared<VaskorSpecialCards::TheJester>();
+    if (id == "Town Crier") return std::make_shared<VaskorSpecialCards::VillageEmergency>();
     return std::make_shared<ScriptedPerson>();
 }
 

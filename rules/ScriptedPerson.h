@@ -8,14 +8,18 @@
 // that name among the content decks and throws std::runtime_error
 // "[ScriptedPerson] Cannot find CardGraph for: ID" when none has it.
 //
-// The special cards ("Killer", "travellingCircus", "Town Crier") come later;
-// until then every id makes a plain ScriptedPerson. The voice set comes
-// with the sound services (no voice until then).
+// The special cards have classes of their own, chosen by the graph's asset
+// name (FromID): "Killer", "travellingCircus" and "Town Crier".
+//
+// postPersonTask is work the person still does after its graph has ended
+// (the town crier's popup): the scripted situation waits for it before the
+// next person comes.
 
 #include <memory>
 #include <string>
 
 #include "core/SituationID.h"
+#include "engine/RoutineHost.h"
 #include "rules/IPerson.h"
 
 namespace Vaskor {
@@ -26,6 +30,7 @@ class Game;
 class ScriptedPerson : public IPerson {
 public:
     std::shared_ptr<Vaskor::CardGraph> graph;
+    Engine::RoutineHandle postPersonTask;
 
     using IPerson::Initialize;
     // Binds the graph, keeps the context, takes the graph's character record,
@@ -54,7 +59,7 @@ public:
     // {Scripted, deck = the graph's deck, id = its name, weight = its initial weight}.
     Vaskor::SituationID AsSituationRef() const;
 
-    // The class for a special id (a plain ScriptedPerson for now).
+    // The class for a special id; a plain ScriptedPerson for any other.
     static std::shared_ptr<ScriptedPerson> FromID(const std::string& id);
     // FromID, then the card graph of that id among the decks; throws when none.
     static std::shared_ptr<ScriptedPerson> ParseID(Vaskor::Game* game, const std::string& id);

@@ -34,6 +34,10 @@ public:
         shown.push_back({key});
         return OpenFor(popupFrames);
     }
+    IsOpen ShowInfoText(const std::string& text) override {
+        texts.push_back(text);
+        return OpenFor(popupFrames);
+    }
     IsOpen ShowLetter(const std::string& header, const std::string& body, const std::string& signature) override {
         shown.push_back({header, body, signature});
         return OpenFor(popupFrames);
@@ -46,6 +50,8 @@ public:
     std::vector<Coins> coins;
     // The string keys of every popup (one key) and letter (three keys) shown.
     std::vector<std::vector<std::string>> shown;
+    // The texts of every popup shown with its text.
+    std::vector<std::string> texts;
     bool letterMode = false;
 
 private:
