@@ -89,11 +89,22 @@ Engine::Routine LoopInterrupts::PlayKind(const GameEventInterrupt& gei) {
             co_await WaitClosed(screens.ShowLetter(gei.id + "_header", gei.id, gei.id + "_signature"));
             break;
         case Type::Popup:
-        case Type::BurnOnStake:
             co_await WaitClosed(screens.ShowInfoPopup(gei.id));
             break;
+        case Type::BurnOnStake:
+            co_await WaitClosed(screens.ShowBurnOnStake(gei.id));
+            break;
         case Type::EndDay:
-            if (game->time) game->time->JumpToEndOfWork();
+            if (Presentation::IsOpen open = screens.ShowDayEndingPopup(gei.id)) {
+                co_await WaitClosed(std::move(open));
+                break;
+            }
+            // Without the popup, the same close of the day.
+            if (game->time) {
+                game->time->JumpToEndOfWork();
+                game->time->SetPaused(true);
+                game->time->OverrideLastEvent(GameTime::Event::EndWork);
+            }
             co_await WaitClosed(screens.ShowInfoPopup(gei.id));
             if (game->dayEnd && !game->IsAtSeasonEnd(false)) game->Start(game->dayEnd->EndDay(*game));
             break;
@@ -103,11 +114,15 @@ Engine::Routine LoopInterrupts::PlayKind(const GameEventInterrupt& gei) {
         case Type::ParishUpgrade:
             UpgradeParish(gei.id);
             break;
-        case Type::Improvement:
-            if (!game->decks || !game->decks->FindDeck(gei.id)) {
+        case Type::Improvement: {
+            const DeckPtr deck = game->decks ? game->decks->FindDeck(gei.id) : nullptr;
+            if (!deck) {
                 Engine::Log::Warning("[LoopInterrupts] No deck named \"" + gei.id + "\" to show the improvement of.");
+            } else if (deck->unlockTriggersPopup) {
+                co_await WaitClosed(screens.ShowImprovement(gei.id));
             }
             break;
+        }
         case Type::ConfessionChallengeBanner:
             break;
     }

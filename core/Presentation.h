@@ -27,6 +27,14 @@ public:
     virtual IsOpen ShowInfoPopup(const std::string& /*stringKey*/) { return Closed(); }
     // An information popup showing the text itself.
     virtual IsOpen ShowInfoText(const std::string& /*text*/) { return Closed(); }
+    // The popup that ends the working day with the text of a string key; it
+    // ends work itself and, once closed, starts the end of the day. Empty:
+    // nothing was shown and the caller ends the day.
+    virtual IsOpen ShowDayEndingPopup(const std::string& /*stringKey*/) { return {}; }
+    // A burning at the stake, told by the text of a string key.
+    virtual IsOpen ShowBurnOnStake(const std::string& stringKey) { return ShowInfoPopup(stringKey); }
+    // The popup of a parish improvement just unlocked (the deck's name).
+    virtual IsOpen ShowImprovement(const std::string& /*deckName*/) { return Closed(); }
     // A letter with the texts of three string keys.
     virtual IsOpen ShowLetter(const std::string& /*headerKey*/, const std::string& /*bodyKey*/,
                               const std::string& /*signatureKey*/) {
