@@ -26,7 +26,9 @@
 #include "core/Game.h"
 #include "core/GameData.h"
 #include "ui/LoadingScreen.h"
+#include "ui/ScenePresentation.h"
 #include "ui/SceneScreens.h"
+#include "ui/Sounds.h"
 #include "ui/UIComponents.h"
 
 namespace {
@@ -85,7 +87,9 @@ int main(int argc, char** argv) {
     Vaskor::LoadingScreen* loading = Vaskor::LoadingScreen::Spawn(scene.GetCanvas());
     Vaskor::Game game;
     game.data = Vaskor::GameData::LoadFromContent();
+    game.sounds = Vaskor::Sounds::Spawn(scene.GetCanvas());
     game.SetScreens(std::make_unique<Vaskor::SceneScreens>(loading));
+    game.SetPresentation(std::make_unique<Vaskor::ScenePresentation>(game));
     game.StartUp();
 
     if (screenshot.empty()) {

@@ -3,8 +3,12 @@
 #include <memory>
 
 #include "core/Game.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/AnimatedCoin.h"
 #include "ui/CanvasParticles.h"
+#include "ui/Confessionary.h"
 #include "ui/LoadingScreen.h"
+#include "ui/TopPanel.h"
 #include "ui/UIResources.h"
 
 namespace Vaskor {
@@ -16,15 +20,20 @@ Engine::Routine SceneScreens::LoadTemplates(Game& game) {
     return game.uiTemplates->Load();
 }
 
-void SceneScreens::SpawnTopBar(Game& /*game*/) {}
+void SceneScreens::SpawnTopBar(Game& game) { TopPanel::Spawn(game); }
 
-IConfessionary* SceneScreens::SpawnConfessionary(Game& /*game*/) { return nullptr; }
+IConfessionary* SceneScreens::SpawnConfessionary(Game& game) {
+    Confessionary* confessionary = Confessionary::Spawn(game);
+    // Every later screen is drawn above it.
+    if (confessionary) confessionary->GetObject().SetSiblingIndex(0);
+    return confessionary;
+}
 
 void SceneScreens::SpawnParticles(Game& game) {
     if (game.uiTemplates) CanvasParticles::Spawn(*game.uiTemplates);
 }
 
-void SceneScreens::InitializeCoins(Game& /*game*/) {}
+void SceneScreens::InitializeCoins(Game& game) { AnimatedCoin::Initialize(game); }
 
 Engine::Routine SceneScreens::CloseLoadingScreen(Game& /*game*/) {
     if (LoadingScreen* loading = loading_.Get()) return loading->Close();

@@ -1,8 +1,10 @@
 #pragma once
 // The screens the game root builds at start-up, in the running game: the
-// template registry, the top bar, the confessionary, the weather layer,
-// the flying coins and the loading screen's fade. Screens not built yet
-// (the title and pause screens) do what the headless defaults do.
+// template registry, the top bar, the confessionary (the root canvas's
+// first child, so every later screen is drawn above it), the weather layer,
+// the flying coins between the purse and the person, and the loading
+// screen's fade. Screens not built yet (the title and pause screens) do
+// what the headless defaults do.
 
 #include "core/GameScreens.h"
 #include "engine/scene/WeakRef.h"
