@@ -12,10 +12,10 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/Game.h"
 #include "engine/App.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
@@ -23,13 +23,7 @@
 #include "engine/Tween.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/FrontEnd.h"
-#include "core/Game.h"
-#include "core/GameData.h"
-#include "ui/LoadingScreen.h"
-#include "ui/ScenePresentation.h"
-#include "ui/SceneScreens.h"
-#include "ui/Sounds.h"
-#include "ui/UIComponents.h"
+#include "ui/GameBoot.h"
 
 namespace {
 
@@ -75,6 +69,8 @@ int main(int argc, char** argv) {
     std::printf("Content: %s\nSaves: %s\n", content.string().c_str(), Engine::DataFolder::Path().string().c_str());
 
     Engine::App app;
+    // Before the scene: the screens point to the root until they are freed.
+    Vaskor::Game game;
     Engine::Sdl::FrontEnd::Options options;
     options.offscreen = !screenshot.empty();
     Engine::Sdl::FrontEnd frontEnd(app, options);
@@ -83,14 +79,7 @@ int main(int argc, char** argv) {
     Engine::Tweens tweens(app);
     frontEnd.Show(scene);
 
-    Vaskor::UIComponents::Register();
-    Vaskor::LoadingScreen* loading = Vaskor::LoadingScreen::Spawn(scene.GetCanvas());
-    Vaskor::Game game;
-    game.data = Vaskor::GameData::LoadFromContent();
-    game.sounds = Vaskor::Sounds::Spawn(scene.GetCanvas());
-    game.SetScreens(std::make_unique<Vaskor::SceneScreens>(loading));
-    game.SetPresentation(std::make_unique<Vaskor::ScenePresentation>(game));
-    game.StartUp();
+    Vaskor::BootGame(game, scene);
 
     if (screenshot.empty()) {
         frontEnd.Run(frames);

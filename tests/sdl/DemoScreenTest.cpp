@@ -3,9 +3,7 @@
 // phone size and compared with the stored DemoScreen.png.
 //
 // To accept a new picture after a deliberate change of the renderer, run
-// the test with VASKOR_UPDATE_SCREENSHOTS=1: it then writes the reference
-// instead of comparing. Every run leaves its picture in the working folder
-// as DemoScreen.actual.png, to look at.
+// the test with VASKOR_UPDATE_SCREENSHOTS=1 (support/ScreenshotCheck.h).
 
 #include <gtest/gtest.h>
 
@@ -20,17 +18,13 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/Toggle.h"
 #include "engine/sdl/FrontEnd.h"
-#include "engine/sdl/PixelImage.h"
 #include "support/LogCapture.h"
+#include "support/ScreenshotCheck.h"
 
 namespace {
 
 using Engine::SceneObject;
 using Engine::Vector2;
-using Engine::Sdl::PixelImage;
-
-// Mean difference per pixel channel, out of 255, that still counts as the same picture.
-constexpr double kTolerance = 1.5;
 
 const std::filesystem::path kHere = std::filesystem::path(__FILE__).parent_path();
 
@@ -102,17 +96,7 @@ TEST_F(DemoScreenTest, MatchesTheStoredPicture) {
     EXPECT_GT(demo->Find("Scroll/Content")->GetTransform().GetAnchoredPosition().y, 100);
     EXPECT_FALSE(tweens.IsTweening(caption));
 
-    const PixelImage shot = frontEnd.Capture();
-    shot.SavePng("DemoScreen.actual.png");
-    const std::string reference = (kHere / "DemoScreen.png").string();
-    if (std::getenv("VASKOR_UPDATE_SCREENSHOTS")) {
-        ASSERT_TRUE(shot.SavePng(reference));
-        GTEST_SKIP() << "wrote the reference picture " << reference;
-    }
-    const auto stored = PixelImage::LoadPng(reference);
-    ASSERT_TRUE(stored) << "no reference picture at " << reference;
-    EXPECT_LE(PixelImage::MeanChannelDifference(shot, *stored), kTolerance)
-        << "compare DemoScreen.actual.png in the test's working folder with " << reference;
+    TestSupport::ExpectMatchesReference(frontEnd.Capture(), kHere, "DemoScreen");
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#pragma once
+// The whole game as a player meets it: the scene and a game root started
+// the way the game starts (a first run in a fresh data folder, seeded),
+// driven with real pointer input through the App. Boot() runs it headless
+// (fast, for long plays); BootDrawn() puts the SDL front end in front,
+// drawing offscreen at phone size, for pictures.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "core/Game.h"
+#include "core/ISituation.h"
+#include "core/ISituationHandler.h"
+#include "core/SituationDealer.h"
+#include "engine/App.h"
+#include "engine/DataFolder.h"
+#include "engine/Random.h"
+#include "engine/Tween.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/sdl/FrontEnd.h"
+#include "support/TempFolder.h"
+#include "ui/ConfessionCard.h"
+#include "ui/Confessionary.h"
+#include "ui/GameBoot.h"
+
+namespace TestSupport {
+
+class PlayScene : public testing::Test {
+protected:
+    static constexpr std::uint64_t kSeed = 17;
+
+    PlayScene() : random_(kSeed), drawRandom_(kSeed + 1) {
+        Engine::DataFolder::SetPath(folder_.Path());
+        Engine::Random::SetShared(&random_);
+        Vaskor::SituationDealer::Bucket::SetRandom(&drawRandom_);
+        Engine::Template::ClearCache();
+    }
+    ~PlayScene() override {
+        scene_.reset();
+        frontEnd.reset();
+        Engine::Template::ClearCache();
+        Vaskor::SituationDealer::Bucket::SetRandom(nullptr);
+        Engine::Random::SetShared(nullptr);
+        Engine::DataFolder::SetPath({});
+    }
+
+    void Boot() {
+        scene_ = std::make_unique<Engine::Scene>(app);
+        Vaskor::BootGame(game, *scene_);
+    }
+    void BootDrawn() {
+        frontEnd = std::make_unique<Engine::Sdl::FrontEnd>(app, Engine::Sdl::FrontEnd::Options{.offscreen = true,
+                                                                                                .audio = false});
+        scene_ = std::make_unique<Engine::Scene>(app, frontEnd->GetScreenSize());
+        frontEnd->Show(*scene_);
+        Vaskor::BootGame(game, *scene_);
+    }
+    Engine::Vector2 ScreenSize() const { return scene_->GetScreenSize(); }
+
+    void Frame() { app.Step(app.TargetFrameTime()); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    Vaskor::ConfessionCard* Card() const {
+        auto* confessionary = dynamic_cast<Vaskor::Confessionary*>(game.confessionary);
+        return confessionary ? confessionary->card.Get() : nullptr;
+    }
+    bool CardWaits() const {
+        const Vaskor::ConfessionCard* card = Card();
+        return card && card->GetState() == Vaskor::ConfessionCard::State::WaitingInput;
+    }
+    // A villager's deed is on the card (not a story or a special person).
+    bool VillagerConfesses() const {
+        const Vaskor::ISituationHandler* handler = game.situationHandler;
+        return handler && handler->active && handler->active->type == Vaskor::ISituation::Type::Random;
+    }
+    // The card face's centre, in the screen's pixels (y up).
+    Engine::Vector2 CardCentre() const {
+        const Engine::RectTransform& face = *Card()->deedRT.Get();
+        return face.TransformPoint(face.GetRect().Center());
+    }
+
+    // Presses on the card (unless the finger is down already) and moves the
+    // pointer `dx` pixels sideways over `steps` frames; the finger stays down.
+    void DragCard(float dx, int steps) {
+        Engine::Input& input = app.GetInput();
+        const Engine::Vector2 start = pointerDown_ ? dragEnd_ : CardCentre();
+        if (!pointerDown_) {
+            input.PointerDown(start);
+            Frame();
+        }
+        pointerDown_ = true;
+        for (int step = 1; step <= steps; ++step) {
+            input.PointerMove(start + Engine::Vector2{dx * static_cast<float>(step) / static_cast<float>(steps), 0});
+            Frame();
+        }
+        dragEnd_ = start + Engine::Vector2{dx, 0};
+    }
+    void Release() {
+        app.GetInput().PointerUp(dragEnd_);
+        pointerDown_ = false;
+        Frame();
+    }
+    // A whole answer: drag two fifths of the screen's width and let go.
+    void Swipe(bool forgive) {
+        DragCard((forgive ? 0.4f : -0.4f) * ScreenSize().x, 8);
+        Release();
+    }
+
+    TempFolder folder_;
+    Engine::Random random_;
+    Engine::Random drawRandom_;
+    Engine::App app;
+    std::unique_ptr<Engine::Sdl::FrontEnd> frontEnd;
+    Engine::Tweens tweens{app};
+    // Before the scene: the screens point to the root until they are freed.
+    Vaskor::Game game;
+    std::unique_ptr<Engine::Scene> scene_;
+
+private:
+    Engine::Vector2 dragEnd_;
+    bool pointerDown_ = false;
+};
+
+}  // namespace TestSupport

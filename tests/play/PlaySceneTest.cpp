@@ -1,0 +1,83 @@
+// The game played as a person plays it: from the loading screen through the
+// first season and into the next, answering each card by dragging it with
+// the pointer; and
+// three pictures of play kept as references (a villager's deed held towards
+// forgive with its gauge preview, the same towards punish, coins in flight).
+
+#include <filesystem>
+
+#include "core/GameTime.h"
+#include "rules/Purse.h"
+#include "ui/AnimatedCoin.h"
+#include "support/ScreenshotCheck.h"
+#include "play/PlayScene.h"
+
+namespace {
+
+const std::filesystem::path kHere = std::filesystem::path(__FILE__).parent_path();
+
+using TestSupport::PlayScene;
+
+// Start-up, the fade of the loading screen and the first card's entrance.
+constexpr int kFirstCardFrames = 60 * 20;
+// A card shown after an answer: the fly-off, a person change, the show.
+constexpr int kNextCardFrames = 60 * 15;
+
+TEST_F(PlayScene, DaysAndSeasonsArePlayedWithThePointerAlone) {
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kFirstCardFrames)) << "no card to answer";
+    int answers = 0;
+    // The tutorial's short first season, then the hamlet's first seasons.
+    while (game.time->season < 3) {
+        ASSERT_LT(answers, 300) << "no progress: season " << game.time->season << ", day " << game.time->day;
+        Swipe(answers % 3 != 0);
+        ++answers;
+        ASSERT_TRUE(RunUntil([&] { return !CardWaits(); }, 5)) << "answer " << answers << " was not taken";
+        const bool next = RunUntil([&] { return CardWaits(); }, kNextCardFrames);
+        ASSERT_TRUE(next) << "the game stalled after " << answers << " answers, season " << game.time->season
+                          << ", day " << game.time->day << " at " << game.time->hours << ":" << game.time->minutes;
+    }
+    EXPECT_TRUE(game.time->currentTry.has_value()) << "the priest died after " << answers << " answers";
+}
+
+TEST_F(PlayScene, PicturesOfADeedHeldTowardsEachAnswer) {
+    BootDrawn();
+    ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kFirstCardFrames));
+    // Past the sexton's welcome, to a villager's deed and its gauge preview.
+    for (int answers = 0; answers < 20 && !VillagerConfesses(); ++answers) {
+        Swipe(true);
+        ASSERT_TRUE(RunUntil([&] { return !CardWaits(); }, 5));
+        ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kNextCardFrames));
+    }
+    ASSERT_TRUE(VillagerConfesses());
+    DragCard(0.3f * ScreenSize().x, 10);
+    Frames(20);
+    TestSupport::ExpectMatchesReference(frontEnd->Capture(), kHere, "DeedTowardsForgive");
+    DragCard(-0.6f * ScreenSize().x, 20);
+    Frames(20);
+    TestSupport::ExpectMatchesReference(frontEnd->Capture(), kHere, "DeedTowardsPunish");
+}
+
+TEST_F(PlayScene, APictureOfCoinsInFlight) {
+    BootDrawn();
+    ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kFirstCardFrames));
+    // Answer until an answer moves gold, then look a little later.
+    bool paid = false;
+    for (int answers = 0; answers < 20 && !paid; ++answers) {
+        const int gold = game.purse->goldCoins;
+        Swipe(true);
+        for (int frame = 0; frame < 30 && !paid; ++frame) {
+            Frame();
+            paid = game.purse->goldCoins != gold;
+        }
+        if (!paid) {
+            ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kNextCardFrames));
+        }
+    }
+    ASSERT_TRUE(paid) << "no answer moved any gold";
+    Frames(12);
+    EXPECT_GT(Vaskor::AnimatedCoin::activeCoins, 0);
+    TestSupport::ExpectMatchesReference(frontEnd->Capture(), kHere, "CoinsInFlight");
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "ui/GameBoot.h"
+
+#include <memory>
+
+#include "core/Game.h"
+#include "core/GameData.h"
+#include "engine/scene/Scene.h"
+#include "ui/LoadingScreen.h"
+#include "ui/ScenePresentation.h"
+#include "ui/SceneScreens.h"
+#include "ui/Sounds.h"
+#include "ui/UIComponents.h"
+
+namespace Vaskor {
+
+void BootGame(Game& game, Engine::Scene& scene) {
+    UIComponents::Register();
+    LoadingScreen* loading = LoadingScreen::Spawn(scene.GetCanvas());
+    game.data = GameData::LoadFromContent();
+    game.sounds = Sounds::Spawn(scene.GetCanvas());
+    game.SetScreens(std::make_unique<SceneScreens>(loading));
+    game.SetPresentation(std::make_unique<ScenePresentation>(game));
+    game.StartUp();
+}
+
+}  // namespace Vaskor
