@@ -1,8 +1,9 @@
-// The templates this folder's components ship with load without a warning,
-// and every sprite they name is in the content.
+// Every shipped template loads without a warning, and every sprite it
+// names is in the content.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,11 +33,27 @@ bool SpriteExists(const std::string& sprite) {
     return std::filesystem::exists(root / (sprite + ".svg")) || std::filesystem::exists(root / (sprite + ".png"));
 }
 
+// Every template shipped under content/UI and content/Effects, by resource path.
+std::vector<std::string> ShippedTemplates() {
+    std::vector<std::string> paths;
+    const std::filesystem::path root = Engine::Resources::ContentRoot();
+    for (const char* folder : {"UI", "Effects"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::string path = std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+            paths.push_back(std::move(path));
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 TEST(ShippedTemplatesTest, LoadCleanlyAndNameOnlySpritesThatExist) {
     Vaskor::UIComponents::Register();
     Engine::Template::ClearCache();
-    for (const char* path : {"UI/LoadingScreen", "Effects/CanvasParticles/CanvasParticles",
-                             "Effects/CanvasParticles/Rain", "Effects/CanvasParticles/Snow"}) {
+    const std::vector<std::string> paths = ShippedTemplates();
+    ASSERT_FALSE(paths.empty());
+    for (const std::string& path : paths) {
         TestSupport::LogCapture logs;
         const auto loaded = Engine::Template::Load(path);
         ASSERT_NE(loaded, nullptr) << path;
