@@ -26,7 +26,7 @@ class TreeReader {
 public:
     static constexpr int kMaxIncludeDepth = 8;
 
-    TreeReader(std::string file, SceneObject& root) : file_(std::move(file)), root_(root) {}
+    TreeReader(std::string file, SceneObject& root) : file_(std::move(file)), root_(&root) {}
 
     void ReadObject(const Json& node, SceneObject& object) {
         const std::string path = object.GetPath();
@@ -95,12 +95,16 @@ private:
         // rooted at the including object.
         std::string outerFile = std::move(file_);
         std::vector<TemplateFields::PendingRef> outerPending = std::move(pending_);
+        SceneObject* outerRoot = root_;
         file_ = included + ".json";
         pending_.clear();
+        root_ = &object;
         ++depth_;
         ReadObject(*parsed.value, object);
         --depth_;
-        const std::string prefix = &object == &root_ ? "" : object.GetPath(&root_);
+        root_ = outerRoot;
+        // Relative to the root the outer references are relative to.
+        const std::string prefix = &object == root_ ? "" : object.GetPath(root_);
         for (TemplateFields::PendingRef& ref : pending_) {
             ref.path = ref.path.empty() ? prefix : prefix.empty() ? ref.path : prefix + "/" + ref.path;
             outerPending.push_back(std::move(ref));
@@ -156,7 +160,7 @@ private:
     }
 
     std::string file_;
-    SceneObject& root_;
+    SceneObject* root_;  // the root of the template being read (an included one while it is read)
     std::vector<TemplateFields::PendingRef> pending_;
     int depth_ = 0;
 };

@@ -200,3 +200,18 @@ TEST_F(TemplateTest, IncludesThatCannotBeReadOrNeverEndAreReported) {
     ASSERT_NE(loop, nullptr);
     EXPECT_TRUE(logs.Contains("include each other too deeply"));
 }
+
+TEST_F(TemplateTest, AnIncludeInsideAnIncludeKeepsItsReferencesInPlace) {
+    TestSupport::LogCapture logs;
+    const auto loaded = Template::Parse(R"({"name": "P", "components": [{"type": "Counter", "label": "Top/Inner/Caption"}],
+                                          "children": [{"name": "Top", "template": "Parts/Frame"}]})",
+                                        "P.json");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(logs.Warnings(), 0u);
+    const SceneObject& root = loaded->GetPrototype();
+    const Engine::Text* caption = root.Find("Top/Inner/Caption")->GetComponent<Engine::Text>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(root.GetComponent<Counter>()->label.Get(), caption);
+    EXPECT_EQ(root.Find("Top")->GetComponent<Counter>()->label.Get(), caption);
+    EXPECT_EQ(root.Find("Top/Inner")->GetComponent<Counter>()->label.Get(), caption);
+}
