@@ -13,6 +13,7 @@
 #include "core/SeasonStats.h"
 #include "core/Settlement.h"
 #include "core/SituationDealer.h"
+#include "core/StringManager.h"
 #include "core/Tutorials.h"
 #include "core/VersionHandler.h"
 #include "engine/App.h"
@@ -27,12 +28,18 @@
 #include "rules/ChallengeManager.h"
 #include "rules/ConfessionPool.h"
 #include "rules/DeadlySins.h"
+#include "rules/EndingManager.h"
 #include "rules/Factory.h"
 #include "rules/Family.h"
+#include "rules/Missions.h"
 #include "rules/Purse.h"
 #include "story/EvalEngine.h"
 #include "story/StoryCharacterManager.h"
 #include "story/TextPreprocessor.h"
+#include "ui/PortraitCache.h"
+#include "ui/SkinManager.h"
+#include "ui/SoundCache.h"
+#include "ui/Sounds.h"
 #include "ui/UIResources.h"
 
 namespace Vaskor {
@@ -55,6 +62,8 @@ Game::Game() : presentation_(std::make_unique<Presentation>()), screens_(std::ma
 // The routines go first, while the managers they use still exist.
 Game::~Game() {
     StopAll();
+    // The sound player may outlive the root in its scene.
+    if (sounds) sounds->SetGame(nullptr);
     if (instance == this) {
         instance = nullptr;
         Factory::SetGame(nullptr);
@@ -94,6 +103,7 @@ Engine::Routine Game::Load() {
 
     purse = std::make_unique<Purse>();
     purse->Initialize(this);
+    if (sounds) sounds->SetGame(this);
     co_await Engine::NextFrame();
 
     clockSubscription_ = time->onGameEvent.Subscribe([this](GameTime::Event event) { OnGameEvent(event); });
@@ -108,7 +118,7 @@ Engine::Routine Game::Load() {
 
 // Not built yet, each in its place below: the crash reporter, the story
 // engine's event handler and callbacks, the situation watcher, the story
-// characters, the endings table, skins, strings and the analytics tracker.
+// characters, the endings table and the analytics tracker.
 // Their steps keep their frames.
 Engine::Routine Game::LoadNoDependency() {
     Imbrel::DataEncoder::InitializePattern(Engine::Settings::ScramblePattern());
@@ -123,7 +133,8 @@ Engine::Routine Game::LoadNoDependency() {
     VersionHandler::Initialize(*this);
     co_await Engine::NextFrame();
 
-    // The endings table.
+    endings = std::make_unique<EndingManager>(data.endings, this);
+    missions = std::make_unique<Missions>();
     co_await Engine::NextFrame();
 
     loop = std::make_unique<GameLoop>();
@@ -131,12 +142,13 @@ Engine::Routine Game::LoadNoDependency() {
     if (!dayEnd) dayEnd = std::make_unique<DayEndRoutines>();
     co_await Engine::NextFrame();
 
-    // Skins and strings.
+    skins = std::make_unique<SkinManager>();
+    skins->Initialize(this);
+    strings = std::make_unique<StringManager>();
+    strings->Initialize(*this);
     co_await Engine::NextFrame();
 }
 
-// Portraits and voices come with the sound services; their routines cost
-// no frame until then.
 Engine::Routine Game::LoadGameData() {
     family = std::make_unique<Family>();
     family->Initialize(this);
@@ -155,6 +167,9 @@ Engine::Routine Game::LoadGameData() {
 
     situations->Initialize(this);
     co_await Engine::NextFrame();
+
+    co_await PortraitCache::Load();
+    co_await SoundCache::Load();
 }
 
 Engine::Routine Game::LoadUI() {
@@ -181,9 +196,9 @@ Engine::Routine Game::LoadSave(std::function<void(bool)> loaded) {
     return SaveManager::Load(*this, std::move(loaded));
 }
 
-// The missions are initialised here once they exist.
 void Game::OnSaveLoaded(bool loadedSuccessfully) {
     if (loadedSuccessfully) return;
+    if (missions) missions->Initialize(this);
     Start(DelayStartFirstRun());
 }
 

@@ -44,17 +44,22 @@ namespace Vaskor {
 class BonusManager;
 class ChallengeManager;
 class DeadlySins;
+class EndingManager;
 class Family;
 class GameDecks;
 class GameLoop;
 class IConfessionary;
 class ISituation;
 class ISituationHandler;
+class Missions;
 class Purse;
 class SeasonStats;
 class Settlement;
 class SituationDealer;
+class SkinManager;
+class Sounds;
 class StoryCharacterManager;
+class StringManager;
 class Tutorials;
 class UIResources;
 
@@ -81,6 +86,10 @@ public:
     std::unique_ptr<Purse> purse;
     std::unique_ptr<Settlement> settlement;
     std::unique_ptr<DeadlySins> sins;
+    // The sound player, a component of the play scene; not owned. Set by
+    // the scene before StartUp (Sounds::SetGame also sets it), cleared when
+    // the player's object goes; null headless.
+    Sounds* sounds = nullptr;
     std::unique_ptr<GameTime> time;
     // The build's version record, stamped into the save.
     Imbrel::Version version = Imbrel::Version::Current();
@@ -89,9 +98,17 @@ public:
     std::unique_ptr<GameDecks> decks;
     std::unique_ptr<GameLoop> loop;
     std::unique_ptr<SeasonStats> seasonStats;
+    // The confessionary's skin; made at start-up.
+    std::unique_ptr<SkinManager> skins;
     // The recurring story characters; made at start-up.
     std::unique_ptr<StoryCharacterManager> storyCharManager;
+    // The display texts by string id; made at start-up.
+    std::unique_ptr<StringManager> strings;
     std::unique_ptr<Tutorials> tutorials;
+    // The endings of a priesthood with their counts (they outlive priests).
+    std::unique_ptr<EndingManager> endings;
+    // The parish missions over the quest lines.
+    std::unique_ptr<Missions> missions;
     // The UI template registry; made by the screens when they load their
     // templates, null headless.
     std::unique_ptr<UIResources> uiTemplates;

@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/GameDecks.h"
 #include "core/IConfessionary.h"
+#include "rules/Missions.h"
 #include "core/IEndingScreens.h"
 #include "core/SaveManager.h"
 #include "core/SituationDealer.h"
@@ -126,7 +127,7 @@ void GameLoop::OnSituationResolved(ISituation* situation) {
 }
 
 Engine::Routine GameLoop::HandleSituationResolved() {
-    // Missions re-check their requirements here once the game has them.
+    if (game->missions) game->missions->Recheck(false);
     const LoopInterrupts::Point point = LoopInterrupts::Point::SituationEnd;
     if (interrupts.PeekRoutineCount(point) > 0) {
         IConfessionary* confessionary = game->confessionary;

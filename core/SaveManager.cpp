@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "core/Game.h"
+#include "rules/EndingManager.h"
+#include "rules/Missions.h"
 #include "core/GameDecks.h"
 #include "core/GameLoop.h"
 #include "core/GameTime.h"
@@ -25,6 +27,8 @@
 #include "rules/Family.h"
 #include "rules/Purse.h"
 #include "story/StoryCharacterManager.h"
+#include "ui/SkinManager.h"
+#include "ui/Sounds.h"
 
 namespace Vaskor {
 namespace {
@@ -54,10 +58,23 @@ constexpr Section Of(std::string_view key) {
             }};
 }
 
+// The missions' quest lines are bound and initialised just before their
+// records are read.
+constexpr Section kMissions{
+    "missions",
+    [](const Game& game) -> std::optional<Engine::Json> {
+        if (!game.missions) return std::nullopt;
+        return game.missions->ToJSON();
+    },
+    [](Game& game, const Engine::Json& node) {
+        if (!game.missions) return;
+        game.missions->Initialize(&game);
+        game.missions->FromJSON(node);
+    }};
+
 // File order, which is also the load order (one section per frame).
-// "challenges", "missions", "endings", "skins" and "sounds"
-// belong to managers without a saved form yet: they write nothing and their
-// load steps read nothing.
+// "challenges" belongs to a manager without a saved form yet: it writes
+// nothing and its load step reads nothing.
 constexpr std::array<Section, SaveManager::sectionKeys.size()> kSections{
     Of<&Game::bonuses>("bonuses"),
     Of<&Game::sins>("sins"),
@@ -70,10 +87,10 @@ constexpr std::array<Section, SaveManager::sectionKeys.size()> kSections{
     Of<&Game::family>("family"),
     Of<&Game::situations>("situations"),
     Of<&Game::loop>("loop"),
-    Section{"missions"},
-    Section{"endings"},
-    Section{"skins"},
-    Section{"sounds"},
+    kMissions,
+    Of<&Game::endings>("endings"),
+    Of<&Game::skins>("skins"),
+    Of<&Game::sounds>("sounds"),
     Of<&Game::seasonStats>("seasonStats"),
     Of<&Game::tutorials>("tutorials"),
 };
@@ -112,10 +129,12 @@ void RebuildManagers(Game& game) {
         game.loop = std::make_unique<GameLoop>();
         game.loop->Initialize(&game);
     }
+    if (game.skins) game.skins->SetSkin(SkinID::House);
     if (game.purse) {
         game.purse->Reset(true);
         game.purse->chloroform = 0;
     }
+    if (game.sounds) game.sounds->SetMuted(false);
     if (game.family) game.family->Reset();
     if (game.settlement) {
         game.settlement = std::make_unique<Settlement>();
@@ -264,6 +283,7 @@ void SaveManager::HardReset(Game& game) {
     if (Engine::Tweens* tweens = Engine::Tweens::Current()) tweens->CancelAll();
     if (game.decks) game.decks->HardReset();
     if (game.time) game.time->history.Clear();
+    if (game.missions) game.missions->Reset();
     if (game.tutorials) game.tutorials->HardReset();
     Engine::DataFolder::Delete(saveFile);
 }

@@ -13,8 +13,8 @@
 // "missions", "endings", "skins", "sounds", "seasonStats", "tutorials".
 // A manager the game does not hold (a null member), or one without a saved
 // form in this build yet ("characters", "challenges", "missions",
-// "endings", "skins", "sounds"), writes no section and reads none; its load
-// step still takes its frame.
+// "endings"), writes no section and reads none; its load step still takes
+// its frame.
 //
 // Promises:
 // - Saving is atomic: a crash at any moment leaves the old file or the new

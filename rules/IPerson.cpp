@@ -4,6 +4,9 @@
 
 #include "engine/Log.h"
 #include "rules/PersonData.h"
+#include "rules/Sin.h"
+#include "ui/PortraitCache.h"
+#include "ui/SoundCache.h"
 
 void IPerson::Initialize(Yarrik::IYarrikContext* newContext) { context = newContext; }
 
@@ -21,10 +24,16 @@ std::string IPerson::GetProfessionColored() const {
     return "<color=" + GetWealthColorCode(GetWealth()) + ">- " + GetProfession() + " -</color>";
 }
 
-// The portrait and voice caches that pick by profession are not built yet.
-IPerson::Sprite IPerson::GetPortrait() const { return {}; }
+IPerson::Sprite IPerson::GetPortrait() const {
+    const Vaskor::PortraitPool* pool = Vaskor::PortraitCache::Get(GetProfession());
+    return pool ? pool->Get(*this) : Sprite();
+}
 
-IPerson::AudioClip IPerson::GetVoice(const Vaskor::Sin* /*sin*/, bool /*fallbackSpecial*/) const { return {}; }
+IPerson::AudioClip IPerson::GetVoice(const Vaskor::Sin* sin, bool fallbackSpecial) const {
+    const Vaskor::SoundPool* pool = Vaskor::SoundCache::Get(GetProfession());
+    if (!pool || !sin || !sin->data) return {};
+    return pool->Get(*this, sin->data->deadlySin, sin->data->extreme, fallbackSpecial);
+}
 
 IPerson::Gender IPerson::GenderFromString(std::string_view text) {
     if (text == "Male") return Gender::Male;

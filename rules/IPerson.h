@@ -4,9 +4,9 @@
 // A person has an optional record (PersonData: name, gender, wealth,
 // profession). Without a record it reads as a Male, Wealthy "Unknown" of
 // profession "Mysterion". Portraits and voice clips are named by their
-// resource path; an empty path means none. The portrait and voice caches
-// that pick them by profession are not built yet, so the base person has
-// neither.
+// resource path; an empty path means none. The base person's portrait and
+// voice come from the pools of its profession (PortraitCache, SoundCache):
+// none when the profession has no pool.
 //
 // The person kinds (RandomPerson, StoryPerson, RandomStoryPerson,
 // ScriptedPerson) are in the global namespace, like this interface.

@@ -1,4 +1,5 @@
 #include "core/SaveManager.h"
+#include "rules/EndingManager.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "rules/Purse.h"
 #include "support/LogCapture.h"
 #include "support/SaveFixture.h"
+#include "ui/SkinManager.h"
 
 namespace {
 
@@ -102,6 +104,10 @@ const std::vector<Mark>& Marks() {
          [](const Game& g) {
              return g.loop->interrupts.PeekRoutineCount(Vaskor::LoopInterrupts::Point::BeforeDayStart) == 1;
          }},
+        {"endings", [](Game& g) { g.endings->endings().front().timesOccured = 3; },
+         [](const Game& g) { return g.endings->endings().front().timesOccured == 3; }},
+        {"skins", [](Game& g) { g.skins->activeSkin = Vaskor::SkinID::Abbey; },
+         [](const Game& g) { return g.skins->activeSkin == Vaskor::SkinID::Abbey; }},
         {"seasonStats", [](Game& g) { g.seasonStats->peopleConfessed = 9; },
          [](const Game& g) { return g.seasonStats->peopleConfessed == 9; }},
         {"tutorials", [](Game& g) { g.tutorials->Complete(Vaskor::Tutorials::Step::ChangeCategoryView); },
@@ -151,9 +157,10 @@ TEST_F(SaveManagerTest, FileHoldsTheSectionsInFileOrder) {
     std::vector<std::string> keys;
     for (const auto& [key, value] : tree->Members()) keys.push_back(key);
     // The managers this build holds; the others write no section.
-    const std::vector<std::string> expected{"version", "buildNumber", "bonuses",    "sins",     "characters",
-                                            "decks",   "settlement",  "time",       "purse",    "family",
-                                            "situations", "loop",     "seasonStats", "tutorials"};
+    const std::vector<std::string> expected{"version",    "buildNumber", "bonuses",  "sins",   "characters",
+                                            "decks",      "settlement",  "time",     "purse",  "family",
+                                            "situations", "loop",        "missions", "endings", "skins",
+                                            "seasonStats", "tutorials"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ((*tree)["version"].Text(), "1.2");
     EXPECT_EQ((*tree)["buildNumber"].Text(), "161");

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/Game.h"
 #include "core/ISituation.h"
@@ -21,10 +23,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/sdl/FrontEnd.h"
+#include "foundation/UIModalStack.h"
 #include "support/TempFolder.h"
 #include "ui/ConfessionCard.h"
 #include "ui/Confessionary.h"
 #include "ui/GameBoot.h"
+#include "ui/Letter.h"
+#include "ui/ModalPopup.h"
 
 namespace TestSupport {
 
@@ -80,10 +85,62 @@ protected:
         const Vaskor::ConfessionCard* card = Card();
         return card && card->GetState() == Vaskor::ConfessionCard::State::WaitingInput;
     }
+    // The close button of an open popup or letter; null when none is open.
+    Engine::Button* PopupButton() const {
+        std::vector<Vaskor::ModalPopup*> popups;
+        scene_->GetCanvas().GetComponentsInChildren(popups);
+        for (Vaskor::ModalPopup* popup : popups) {
+            if (!popup->GetObject().IsDestroyed() && popup->continueButton.Get()) return popup->continueButton.Get();
+        }
+        std::vector<Vaskor::Letter*> letters;
+        scene_->GetCanvas().GetComponentsInChildren(letters);
+        for (Vaskor::Letter* letter : letters) {
+            if (!letter->GetObject().IsDestroyed() && letter->onExit.Get()) return letter->onExit.Get();
+        }
+        return nullptr;
+    }
+    // Taps the button with the pointer once it is shown (after its opening animation).
+    void Tap(Engine::Button& shown) {
+        Engine::WeakRef<Engine::Button> alive(&shown);
+        Frames(40);
+        Engine::Button* button = alive.Get();
+        if (!button || button->GetObject().IsDestroyed()) return;
+        const Engine::RectTransform& rect = button->GetObject().GetTransform();
+        const Engine::Vector2 centre = rect.TransformPoint(rect.GetRect().Center());
+        app.GetInput().PointerDown(centre);
+        Frame();
+        app.GetInput().PointerUp(centre);
+        Frame();
+    }
+    // Runs until the card waits for an answer, closing every popup on the way.
+    bool RunToNextCard(int maxFrames) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (CardWaits()) return true;
+            if (Engine::Button* close = PopupButton()) Tap(*close);
+            Frame();
+        }
+        return CardWaits();
+    }
+
     // A villager's deed is on the card (not a story or a special person).
     bool VillagerConfesses() const {
         const Vaskor::ISituationHandler* handler = game.situationHandler;
         return handler && handler->active && handler->active->type == Vaskor::ISituation::Type::Random;
+    }
+    // What is on, for a message when play stalls.
+    std::string Situation() const {
+        const Vaskor::ISituationHandler* handler = game.situationHandler;
+        const Vaskor::ConfessionCard* card = Card();
+        std::string text = "card state " + std::to_string(card ? static_cast<int>(card->GetState()) : -1);
+        text += Imbrel::UIModalStack::HasActiveWindows() ? ", a modal window open" : ", no modal window";
+        text += game.time && game.time->isPaused ? ", clock paused" : ", clock running";
+        if (handler && handler->active) {
+            text += ", situation " + handler->active->GetID().value_or("?") + " of type " +
+                    std::to_string(static_cast<int>(handler->active->type));
+        } else {
+            text += ", no situation";
+        }
+        return text;
     }
     // The card face's centre, in the screen's pixels (y up).
     Engine::Vector2 CardCentre() const {

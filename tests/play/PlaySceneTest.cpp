@@ -33,9 +33,10 @@ TEST_F(PlayScene, DaysAndSeasonsArePlayedWithThePointerAlone) {
         Swipe(answers % 3 != 0);
         ++answers;
         ASSERT_TRUE(RunUntil([&] { return !CardWaits(); }, 5)) << "answer " << answers << " was not taken";
-        const bool next = RunUntil([&] { return CardWaits(); }, kNextCardFrames);
+        const bool next = RunToNextCard(kNextCardFrames);
         ASSERT_TRUE(next) << "the game stalled after " << answers << " answers, season " << game.time->season
-                          << ", day " << game.time->day << " at " << game.time->hours << ":" << game.time->minutes;
+                          << ", day " << game.time->day << " at " << game.time->hours << ":" << game.time->minutes
+                          << ": " << Situation();
     }
     EXPECT_TRUE(game.time->currentTry.has_value()) << "the priest died after " << answers << " answers";
 }
