@@ -25,11 +25,13 @@
 #include "rules/Purse.h"
 #include "rules/Sin.h"
 #include "rules/StoryPerson.h"
+#include "story/CallbackCardNode.h"
 #include "story/CardNode.h"
 #include "story/CastNodes.h"
 #include "story/ContentEvents.h"
 #include "story/Graph.h"
 #include "story/PromiseEvent.h"
+#include "story/PurseSubscriptionNode.h"
 #include "story/QuestNodes.h"
 #include "story/RandomSinNode.h"
 #include "story/ScriptEvents.h"
@@ -48,8 +50,10 @@ void ClearDecisionListener() {
 
 bool CustomYarrikHandler::Handle(Yarrik::IYarrikEvent& event) {
     if (auto* e = dynamic_cast<ContentNodes::CardNodeEvent*>(&event)) return Handle(*e);
+    if (auto* e = dynamic_cast<CallbackCardEvent*>(&event)) return Handle(*e);
     if (auto* e = dynamic_cast<ScriptNodes::GameEventEvent*>(&event)) return Handle(*e);
     if (auto* e = dynamic_cast<FlowNodes::PromiseEvent*>(&event)) return Handle(*e);
+    if (auto* e = dynamic_cast<ContentNodes::SubscriptionEvent*>(&event)) return Handle(*e);
     if (auto* e = dynamic_cast<ScriptNodes::TimeEvent*>(&event)) return Handle(*e);
     if (auto* e = dynamic_cast<ScriptNodes::StringEvent*>(&event)) return Handle(*e);
     if (auto* e = dynamic_cast<ContentNodes::ConfessionViewEvent*>(&event)) return Handle(*e);
@@ -80,10 +84,18 @@ bool CustomYarrikHandler::Handle(ContentNodes::CardNodeEvent& event) {
     return false;
 }
 
+bool CustomYarrikHandler::Handle(CallbackCardEvent& event) {
+    ContentNodes::CallbackCardNode* node = event.node;
+    if (!node) return false;
+    if (IConfessionCard* card = ConfessionCardHost::Get()) card->ShowBlocked(node->line, ActivePerson());
+    if (game->callbacks.DoCall(node->callbackID, [node] { node->CallbackFulfilled(); })) return true;
+    Engine::Log::Warning("[CustomYarrikHandler] Unhandled callback call: " + node->callbackID);
+    return false;
+}
+
 bool CustomYarrikHandler::Handle(ContentNodes::ConfessionViewEvent& event) {
     std::shared_ptr<IPerson> person = event.person;
-    if (!person && game->situationHandler && game->situationHandler->active)
-        person = game->situationHandler->active->GetPerson();
+    if (!person) person = ActivePerson();
     if (event.cardNode) {
         if (IConfessionCard* card = ConfessionCardHost::Get()) card->Show(*event.cardNode, person);
         return true;
@@ -144,6 +156,11 @@ bool CustomYarrikHandler::Handle(FlowNodes::PromiseEvent& event) {
     return true;
 }
 
+bool CustomYarrikHandler::Handle(ContentNodes::SubscriptionEvent& event) {
+    if (Has(game->purse.get(), "purse")) game->purse->AddSubscription(event.subscription);
+    return true;
+}
+
 bool CustomYarrikHandler::Handle(ScriptNodes::TimeEvent& event) {
     if (Has(game->time.get(), "clock")) game->time->SetPaused(event.paused);
     return true;
@@ -199,6 +216,9 @@ bool CustomYarrikHandler::Handle(Yarrik::FlowEndEvent& event) {
     // Cleared before the resolution: resolving may already start the next
     // situation, which registers a listener of its own.
     ClearDecisionListener();
+    // Told before the resolution, as a confession's end is: resolving may
+    // save at once, and the save must hold what the listeners counted.
+    game->onSituationDone.Invoke(active.get());
     Game* g = game;
     auto resolve = [g, active] {
         if (g->situationHandler) g->situationHandler->OnSituationResolved(active.get());
@@ -207,7 +227,6 @@ bool CustomYarrikHandler::Handle(Yarrik::FlowEndEvent& event) {
         flow->EndFlow(resolve);
     else
         resolve();
-    game->onSituationDone.Invoke(active.get());
     return true;
 }
 
@@ -243,6 +262,11 @@ void CustomYarrikHandler::HeartsPayment() {
     if (!Has(game->sins.get(), "sin meters")) return;
     for (const auto& category : game->sins->categories())
         if (category) category->Set(50);
+}
+
+std::shared_ptr<IPerson> CustomYarrikHandler::ActivePerson() const {
+    const ISituationHandler* handler = game->situationHandler;
+    return handler && handler->active ? handler->active->GetPerson() : nullptr;
 }
 
 bool CustomYarrikHandler::Has(const void* manager, const std::string& what) const {

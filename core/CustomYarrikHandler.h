@@ -2,23 +2,30 @@
 // The game's side of the story engine: every event a story node raises
 // reaches the game root (IYarrikContext::OnEvent) and is handled here. The
 // handler recognises the event's kind, acts on the game (category meters and
-// gold, the confession card, interrupts, promises, the clock, named game
-// actions, the end of a situation, deck unlocks) and answers whether the
-// node may go on. It keeps no state between events.
+// gold, the confession card, tutorial waits, interrupts, promises,
+// subscriptions, the clock, named game actions, the end of a situation, deck
+// unlocks) and answers whether the node may go on. It keeps no state between
+// events.
 //
 // A flow's end resolves only the active situation that plays that flow, and
 // only once; before the situation is reported resolved, the confession
 // card's decision listener is cleared, so the next situation's listener is
-// never the one cleared.
+// never the one cleared, and the game's situation-done notification is
+// raised, so a save made by the resolution holds what its listeners count.
 
+#include <memory>
 #include <string>
 
 #include "story/IYarrikEvent.h"
+
+class CallbackCardEvent;
+class IPerson;
 
 namespace ContentNodes {
 class CardNodeEvent;
 class ConfessionViewEvent;
 class ImpersonateEvent;
+class SubscriptionEvent;
 }  // namespace ContentNodes
 
 namespace FlowNodes {
@@ -51,6 +58,11 @@ public:
     // as comment); false when the meters now bring an ending about, which
     // then ends the priesthood.
     bool Handle(ContentNodes::CardNodeEvent& event);
+    // Shows the callback card's line as written, without answers, for the
+    // active situation's person, and starts the wait its id names, which
+    // continues the node when done; false, with a warning, for an id the
+    // callback engine does not know.
+    bool Handle(CallbackCardEvent& event);
     // Shows a random-sin node's sin on the confession card, for the event's
     // person or the active situation's.
     bool Handle(ContentNodes::ConfessionViewEvent& event);
@@ -63,6 +75,8 @@ public:
     bool Handle(ScriptNodes::GameEventEvent& event);
     // Hands the promise to the dealer.
     bool Handle(FlowNodes::PromiseEvent& event);
+    // Adds the subscription to the purse (which refuses a bad period).
+    bool Handle(ContentNodes::SubscriptionEvent& event);
     // Pauses or resumes the clock.
     bool Handle(ScriptNodes::TimeEvent& event);
     // "advanceInsightLevel", "buyChloroform", "heartsPayment",
@@ -82,6 +96,8 @@ public:
 
 private:
     void HeartsPayment();
+    // The active situation's person; null without one.
+    std::shared_ptr<IPerson> ActivePerson() const;
     // Whether the manager exists; warns when it does not.
     bool Has(const void* manager, const std::string& what) const;
 };

@@ -106,8 +106,10 @@ void JumpNode::Trigger(bool prewarm) {
     RaisePromise(*this);
     // The situation ends here and the story comes back with the promise. In
     // a silent run too: the situation being prepared must not go on into the
-    // new stage, so its run ends with the flow.
-    owner->SetCurrent(nullptr);
+    // new stage, so its run ends with the flow. A jump into its own stage
+    // keeps the cursor on the root it was reset to, where the promised
+    // situation starts.
+    if (owner != &stage) owner->SetCurrent(nullptr);
     owner->ReportFlowEnd(prewarm);
 }
 

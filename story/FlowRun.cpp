@@ -74,4 +74,9 @@ void FlowRun::ReleaseFlowEnd(const void* owner) {
     ended.erase(std::remove(ended.begin(), ended.end(), owner), ended.end());
 }
 
+bool FlowRun::HasEnded(const void* owner) {
+    const std::vector<const void*>& ended = Current().ended;
+    return std::find(ended.begin(), ended.end(), owner) != ended.end();
+}
+
 }  // namespace Yarrik

@@ -50,6 +50,9 @@ public:
     static bool ClaimFlowEnd(const void* owner);
     // The owner's flow goes on: a later end in this run is a new one.
     static void ReleaseFlowEnd(const void* owner);
+    // Whether the owner's flow end has been claimed in the open run and not
+    // released since.
+    static bool HasEnded(const void* owner);
 };
 
 }  // namespace Yarrik

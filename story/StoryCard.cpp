@@ -39,7 +39,11 @@ void StoryCard::Begin() {
     story->Begin();
     if (Yarrik::Graph* stage = story->stage()) ++stage->timesPlayed;
     AttachPlayCount();
+    flowEnded = false;
     Yarrik::FlowRun::Scope run;
+    // Begun inside another run (a situation resolved by this story's own
+    // flow end deals the next one), an earlier end is not this run's.
+    Yarrik::FlowRun::ReleaseFlowEnd(story.get());
     for (int pass = 0;; ++pass) {
         Yarrik::Graph* stage = story->stage();
         Yarrik::Nodes::INode* cursor = stage ? stage->current() : nullptr;
@@ -49,6 +53,12 @@ void StoryCard::Begin() {
             return;
         }
         if (!Yarrik::FlowRun::Step(*cursor, true)) return;
+        // The situation ended within the pass; whatever stage the story
+        // stands in now waits for the next deal.
+        if (Yarrik::FlowRun::HasEnded(story.get())) {
+            flowEnded = true;
+            return;
+        }
         // A node that parks in silent runs: live play starts there.
         Yarrik::Graph* after = story->stage();
         if (after == stage && after->current() == cursor) return;

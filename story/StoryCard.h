@@ -7,7 +7,10 @@
 // The silent run triggers the current stage's cursor until it rests on a
 // decision node, leaves no cursor, or a pass leaves the cursor where it was
 // (a node that parks in silent runs: live play starts there), with a bound
-// of kMaxPasses.
+// of kMaxPasses. It also stops when a pass ends the story's flow (a jump
+// with a promise, a challenge, a stage switched at the end of a flow): the
+// situation being prepared then has nothing to play (flowEnded), and the
+// story goes on from its new place when it is dealt again.
 //
 // The save record (type "story"): "deck", "name", "currentStage",
 // "currentCharacter", "completed", "storyEvaluator", "stages" [{"id",
@@ -41,6 +44,8 @@ public:
     int weight = 0;
     // How many times a situation of this card has been played.
     int timesPlayed = 0;
+    // Whether the last silent run ended the story's flow.
+    bool flowEnded = false;
 
     // Stores both; the weight becomes the story's. With a story: the story
     // is initialised and every random cast role gets a villager.

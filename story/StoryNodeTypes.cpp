@@ -1,10 +1,15 @@
 #include "story/StoryNodeTypes.h"
 
+#include "story/CallbackCardNode.h"
 #include "story/CardNode.h"
 #include "story/CastNodes.h"
+#include "story/ChallengeNodes.h"
+#include "story/CharacterSinControlNode.h"
 #include "story/FlowNodes.h"
 #include "story/GameEventNode.h"
+#include "story/IncreaseFamilyNode.h"
 #include "story/OperationNodes.h"
+#include "story/PurseSubscriptionNode.h"
 #include "story/QuestNodes.h"
 #include "story/RandomSinNode.h"
 #include "story/ScriptNodes.h"
@@ -37,6 +42,15 @@ void AddStoryNodeTypes(Graphs::NodeRegistry& registry) {
     registry.Add<ContentNodes::RandomSinNode>("RandomSinNode");
     registry.Add<ContentNodes::ImpersonateNode>("ImpersonateNode");
     registry.Add<ContentNodes::SetProfessionNode>("SetProfessionNode");
+    registry.Add<ContentNodes::CallbackCardNode>("CallbackCardNode");
+    registry.Add<ContentNodes::CharacterSinControlNode>("CharacterSinControlNode");
+
+    // Family, purse and challenges.
+    registry.Add<ContentNodes::IncreaseFamilyNode>("IncreaseFamilyNode");
+    registry.Add<ContentNodes::PurseSubscriptionNode>("PurseSubscriptionNode");
+    registry.Add<ContentNodes::CategoryCapChallengeNode>("CategoryCapChallengeNode");
+    registry.Add<ContentNodes::ConfessionChallengeNode>("ConfessionChallengeNode");
+    registry.Add<ContentNodes::PreemptChallengeNode>("PreemptChallengeNode");
 
     // Quest lines.
     registry.Add<QuestNodes::QuestLineStartNode>("QuestLineStartNode");
