@@ -1,34 +1,43 @@
 #pragma once
-// The close of a working day and of a season, without their screens: what
-// a day needs to end and the next to begin, so that days and seasons run
-// one after another headless.
+// The close of a working day and of a season.
 //
-// End of day: the pre-draw queue is refilled to five and the game saved,
-// the person is sent away, the day's promised situations play, the
-// end-of-day menu is recorded as shown (the root saves on it), the
-// family's night passes, the interrupts before the day start play, the day
-// advances, the upkeep is charged and the clock restarts.
-// End of season: the person is sent away, the season-end handler plays
-// what is still promised, the game is saved, the season advances (its
-// OnSeasonWillStart refills the confession pool), the upkeep is charged and
-// the clock restarts.
-// Every step after something that may end the life first checks that a
-// priest is still alive, and stops the run when none is.
+// End of day: the evening bell tolls and the routine waits until no modal
+// window is open; the pre-draw queue is refilled to five and the game saved;
+// the person is sent away (the confession card interrupted, the situation in
+// play dropped); the day's promised situations play; the gauges settle; the
+// end-of-day menu is shown until the player has gone to sleep; the family's
+// night passes, the interrupts before the day start play, the day advances,
+// the upkeep is charged and the clock restarts.
+// End of season: the first pending parish growth becomes the season's
+// upgrade (the end-of-season bell tolls only without one); the routine waits
+// until no modal window is open, sends the person away, waits for the
+// gauges, lets the season-end handler play what is still promised, saves,
+// shows the season-end pages (the growth's page first), advances the season
+// (its OnSeasonWillStart refills the confession pool), charges the upkeep
+// and restarts the clock. The growth stays pending until its page has been
+// shown, so a game saved before that shows it again when it resumes.
 //
-// Left to the screens that come later: the bells, the wait for open
-// popups and for the gauges, interrupting the confession card, the
-// end-of-day menu with its village pages and night transition, parish
-// growth and the season-end pages.
+// Every step after something that may end the life (the menu and its night,
+// the family's night, the interrupts, the day's and the season's advance)
+// first checks that a priest is still alive and stops the run when none is.
 //
 // A run is refused with a warning while another of the same kind is under
 // way; the flag is cleared however the run ends, stopped from outside too.
+// Nothing here needs a screen: the screens come through DayEndScreens,
+// whose default shows none.
 
+#include <memory>
+
+#include "core/DayEndScreens.h"
 #include "core/IDayEndRoutines.h"
 
 namespace Vaskor {
 
 class DayEndRoutines : public IDayEndRoutines {
 public:
+    // Null screens: the headless default.
+    explicit DayEndRoutines(std::unique_ptr<DayEndScreens> screens = nullptr);
+
     Engine::Routine EndDay(Game& game) override;
     Engine::Routine EndDayFromMenu(Game& game) override;
     Engine::Routine EndSeason(Game& game) override;
@@ -42,6 +51,12 @@ public:
     bool IsSeasonEndRunning() const { return seasonEndRunning_; }
 
 private:
+    // From the end-of-day menu to the next morning.
+    Engine::Routine MenuToMorning(Game& game, bool doEnterAnim);
+    // From the season-end pages to the next season's first morning.
+    Engine::Routine PagesToNextSeason(Game& game, bool doInitialAnim);
+
+    std::unique_ptr<DayEndScreens> screens_;
     bool dayEndRunning_ = false;
     bool seasonEndRunning_ = false;
 };

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "core/Game.h"
+#include "core/DayEndRoutines.h"
 #include "core/GameData.h"
 #include "engine/scene/Scene.h"
 #include "ui/LoadingScreen.h"
+#include "ui/SceneDayEndScreens.h"
 #include "ui/ScenePresentation.h"
 #include "ui/SceneScreens.h"
 #include "ui/Sounds.h"
@@ -20,6 +22,7 @@ void BootGame(Game& game, Engine::Scene& scene) {
     game.sounds = Sounds::Spawn(scene.GetCanvas());
     game.SetScreens(std::make_unique<SceneScreens>(loading));
     game.SetPresentation(std::make_unique<ScenePresentation>(game));
+    game.dayEnd = std::make_unique<DayEndRoutines>(std::make_unique<SceneDayEndScreens>());
     game.StartUp();
 }
 
