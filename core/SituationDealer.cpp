@@ -81,7 +81,17 @@ void SituationDealer::Reset() {
 }
 
 SituationPtr SituationDealer::GetNext() {
-    if (cached) return std::exchange(cached, nullptr);
+    if (cached) {
+        SituationPtr next = std::exchange(cached, nullptr);
+        // A new game's first story was only prepared: it runs now. (A cached
+        // situation from a save was made, and run, by CreateSituation.)
+        auto story = std::dynamic_pointer_cast<StorySituation>(next);
+        if (story && story->prewarmed) {
+            story->Initialize(game, story->story);
+            story->PreWarm();
+        }
+        return next;
+    }
     // A due promise that took the place of an entry is drawn at once; a
     // failed draw still lets the queue's head come in.
     const bool replaced = CheckPromises() > 0;
@@ -258,14 +268,34 @@ void SituationDealer::ResetTutorial() {
     const auto isAce = [](const std::shared_ptr<StoryCard>& card) {
         return card && card->story && card->story->name == "Jack of Spades";
     };
-    const bool aceFound =
-        game && game->decks && std::any_of(game->decks->stories.begin(), game->decks->stories.end(), isAce);
-    Engine::Log::Warning(aceFound ? "[SituationDealer] Story situations are not available yet; the Ace cannot be "
-                                    "the first card."
-                                  : "[SituationDealer] Cannot hardcode Ace as the first card. Cannot find it.");
+    std::shared_ptr<StoryCard> ace;
+    if (game && game->decks) {
+        const auto found = std::find_if(game->decks->stories.begin(), game->decks->stories.end(), isAce);
+        if (found != game->decks->stories.end()) ace = *found;
+    }
+    if (ace) {
+        auto first = std::make_shared<StorySituation>();
+        first->PreWarm(ace);
+        cached = first;
+        ace->story->currentStage = Played(game, Tutorials::Step::FirstAceCard) ? "NewGame" : "First";
+        if (!Played(game, Tutorials::Step::FirstEndOfDay)) {
+            SituationRef dayEnd = std::make_shared<SituationID>(first->AsSituationID());
+            dayEnd->payload = "FirstDayEnd";
+            promises_.AddPromise(std::make_shared<DayEndPromise>(dayEnd, 0, 10));
+        }
+    } else {
+        Engine::Log::Warning("[SituationDealer] Cannot hardcode Ace as the first card. Cannot find it.");
+    }
     if (!Played(game, Tutorials::Step::Wife)) {
         promises_.AddPromise(std::make_shared<DayEndPromise>(
             MakeRef(Type::Story, "Tutorial", "WifeTutorial", 0, "Tutorial"), 0, 10));
+    }
+    if (ace && !Played(game, Tutorials::Step::FirstNewSeason2)) {
+        auto second = std::make_shared<StorySituation>();
+        second->PreWarm(ace);
+        SituationRef newSeason = std::make_shared<SituationID>(second->AsSituationID());
+        newSeason->payload = "FirstNewSeason";
+        promises_.AddPromise(std::make_shared<SeasonPromise>(newSeason, 2, 1000000));
     }
     if (Played(game, Tutorials::Step::FirstEnterTavern) && !Played(game, Tutorials::Step::Chloroform)) {
         SituationRef salesman = bucket_.Get([](const SituationRef& entry) {

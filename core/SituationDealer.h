@@ -88,7 +88,12 @@ public:
     // unfinished stories of the content decks. With keepExistingWeights, an
     // entry already in the bucket (same type and id) keeps its weight.
     void RecreateBucket(bool keepExistingWeights);
-    // The new-game scripting: the tutorial promises, the potion seller.
+    // The new-game scripting: the "Jack of Spades" story (deck content)
+    // prepared as the cached first situation, at its stage "First" on the
+    // very first game and "NewGame" after; its "FirstDayEnd" stage promised
+    // for the first day's end and its "FirstNewSeason" stage for the second
+    // new season, while those tutorial steps are not played; the wife's
+    // tutorial at the first day's end; the potion seller.
     void ResetTutorial();
 
     // Sets the reference's weight (adding it when this very reference is

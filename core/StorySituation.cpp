@@ -7,10 +7,12 @@
 #include "core/GameDecks.h"
 #include "core/IConfessionCard.h"
 #include "engine/Log.h"
+#include "rules/RandomStoryPerson.h"
 #include "rules/StoryPerson.h"
 #include "story/Graph.h"
 #include "story/Story.h"
 #include "story/StoryCard.h"
+#include "story/StoryCharacterManager.h"
 
 namespace Vaskor {
 
@@ -24,6 +26,25 @@ void StorySituation::Initialize(Game* g, std::shared_ptr<StoryCard> card) {
     game = g;
     story = std::move(card);
     SetResult();
+    FillRoles();
+}
+
+void StorySituation::FillRoles() const {
+    if (!story || !story->story || !game) return;
+    Yarrik::Story& cast = *story->story;
+    for (Yarrik::Story::CharacterEntry& entry : cast.characters) {
+        if (auto role = std::dynamic_pointer_cast<RandomStoryPerson>(entry.person)) {
+            if (role->IsAssigned()) continue;
+            role->Initialize(game);
+            role->Assign(&cast);
+        } else if (!entry.person && !entry.character.empty() && game->storyCharManager) {
+            entry.person = game->storyCharManager->Get(entry.character);
+            if (!entry.person) {
+                Engine::Log::Warning("[StorySituation] Story " + cast.name + " names the character " +
+                                     entry.character + ", who is not registered.");
+            }
+        }
+    }
 }
 
 void StorySituation::PreWarm() {
@@ -42,6 +63,8 @@ bool StorySituation::CanBePlayed() const {
     const Yarrik::Graph* stage = story && story->story ? story->story->stage() : nullptr;
     return stage && stage->current();
 }
+
+bool StorySituation::IsPlayable() const { return CanBePlayed() && !story->flowEnded; }
 
 std::optional<std::string> StorySituation::GetID() const {
     if (!story || !story->story) return std::nullopt;

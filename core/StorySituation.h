@@ -27,7 +27,8 @@ public:
     std::shared_ptr<StoryCard> story;
 
     using ISituation::Initialize;
-    // Result SpecialEvent for a special-event story, else Story.
+    // Result SpecialEvent for a special-event story, else Story. The cast's
+    // empty roles are filled (FillRoles).
     void Initialize(Game* game, std::shared_ptr<StoryCard> card);
     // Binds the story to the game and runs the silent run.
     void PreWarm();
@@ -43,10 +44,16 @@ public:
     SituationID AsSituationID() const override;
     void FromSituationID(const SituationID& sRef) override;
     IPerson::AudioClip GetMumble() const override;
-    bool IsPlayable() const override { return CanBePlayed(); }
+    // After the pre-warm: the stage has a cursor and the silent run did not
+    // end the story's flow.
+    bool IsPlayable() const override;
 
 private:
     void SetResult();
+    // Fills the cast for play: a role that names a story character gets it
+    // from the game's registry, a villager role without its villager yet is
+    // given one of the pool's.
+    void FillRoles() const;
 };
 
 }  // namespace Vaskor

@@ -158,13 +158,14 @@ void Graph::FromJSON(const Engine::Json& node) {
 
     if (node.Has("currentIdx")) {
         const std::optional<int> index = ReadIndex(node["currentIdx"]);
-        if (index != -1) {
-            if (Nodes::INode* cursor = index ? StoryNodeAt(*index) : nullptr) {
-                SetCurrent(cursor);
-            } else {
-                Engine::Log::Warning(where + "cursor \"" + node["currentIdx"].Text() + "\" names no story node" +
-                                     tableSize + "; the cursor stays where it was.");
-            }
+        if (index == -1) {
+            // The flow had ended: the stage waits nowhere, as it did when saved.
+            SetCurrent(nullptr);
+        } else if (Nodes::INode* cursor = index ? StoryNodeAt(*index) : nullptr) {
+            SetCurrent(cursor);
+        } else {
+            Engine::Log::Warning(where + "cursor \"" + node["currentIdx"].Text() + "\" names no story node" +
+                                 tableSize + "; the cursor stays where it was.");
         }
     }
 

@@ -21,7 +21,8 @@
 // "timesPlayed". FromJSON restores it on an initialised graph and checks
 // every index it reads: one outside the table, or naming a node of the wrong
 // kind, is skipped with a warning (a bad cursor leaves the cursor where it
-// was, on the root after Initialize).
+// was, on the root after Initialize). A saved "currentIdx" of -1 restores
+// no cursor: a stage whose flow had ended stays ended.
 
 #include <memory>
 #include <string>

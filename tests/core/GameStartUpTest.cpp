@@ -20,6 +20,7 @@
 #include "engine/Random.h"
 #include "rules/BonusManager.h"
 #include "rules/ChallengeManager.h"
+#include "story/StoryCharacterManager.h"
 #include "rules/DeadlySins.h"
 #include "rules/Family.h"
 #include "rules/Purse.h"
@@ -104,6 +105,8 @@ protected:
         return count;
     }
 
+    std::int64_t Characters() const { return static_cast<std::int64_t>(game.storyCharManager->characters().size()); }
+
     TestSupport::TempFolder data_;
     Engine::Random random_;
     TestSupport::LogCapture log_;
@@ -117,15 +120,29 @@ TEST_F(StartUp, EachStepTakesItsFramesOnAFirstRun) {
     Run(false);
     const std::int64_t d = DealtDecks();
     ASSERT_GT(d, 0);
+    // The story characters are initialised one a frame, before the decks table.
+    const std::int64_t c = Characters();
 
     // Frame 0 is the creation of the root, before any frame has run.
     const std::map<std::string, std::int64_t> expected = {
-        {"time", 0},          {"decks", 0},              {"loop", 2},           {"purse", 4},
-        {"family", 5},        {"sins", 6},               {"deckTable", 7},      {"bonuses", 9 + d},
-        {"topBar", 10 + d},   {"confessionary", 11 + d}, {"particles", 12 + d}, {"coins", 13 + d},
-        {"save", 13 + d},     {"loadingScreen", 13 + d},
+        {"time", 0},
+        {"decks", 0},
+        {"loop", 2},
+        {"purse", 4},
+        {"family", 5},
+        {"sins", 6},
+        {"deckTable", 7 + c},
+        {"bonuses", 9 + c + d},
+        {"topBar", 10 + c + d},
+        {"confessionary", 11 + c + d},
+        {"particles", 12 + c + d},
+        {"coins", 13 + c + d},
+        {"save", 13 + c + d},
+        {"loadingScreen", 13 + c + d},
         // 0.66 s after the load: 40 frames at 60 frames a second.
-        {"loaded", 53 + d},   {"unpaused", 53 + d},      {"startWork", 54 + d}};
+        {"loaded", 53 + c + d},
+        {"unpaused", 53 + c + d},
+        {"startWork", 54 + c + d}};
     EXPECT_EQ(frames, expected);
 
     EXPECT_EQ(app.TargetFrameRate(), 60);
@@ -140,7 +157,7 @@ TEST_F(StartUp, EachStepTakesItsFramesOnAFirstRun) {
 TEST_F(StartUp, ALoadedGameKeepsTheClockAsTheLoadLeftIt) {
     Run(true);
     const std::int64_t d = DealtDecks();
-    EXPECT_EQ(frames.at("loaded"), 53 + d);
+    EXPECT_EQ(frames.at("loaded"), 53 + Characters() + d);
     EXPECT_FALSE(frames.count("unpaused"));
     EXPECT_TRUE(game.time->isPaused);
 }

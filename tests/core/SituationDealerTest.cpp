@@ -9,11 +9,15 @@
 #include "core/PromiseKinds.h"
 #include "core/RandomSituation.h"
 #include "core/SituationDealer.h"
+#include "core/StorySituation.h"
 #include "rules/ChallengeManager.h"
 #include "rules/ConfessionChallenge.h"
 #include "rules/ConfessionPool.h"
 #include "rules/Purse.h"
 #include "rules/SinCardDealer.h"
+#include "story/Graph.h"
+#include "story/Story.h"
+#include "story/StoryCard.h"
 #include "support/DealerParish.h"
 
 namespace {
@@ -295,51 +299,77 @@ TEST(SituationDealerTest, RecreateBucketTakesUnfinishedStoriesAndCanKeepWeights)
 }
 
 TEST(SituationDealerTest, NewGameScripting) {
+    using Step = Tutorials::Step;
+    const std::vector<Step> tutorialDone{Step::FirstAceCard, Step::FirstEndOfDay, Step::Wife, Step::FirstNewSeason2};
+    auto with = [&](std::vector<Step> more) {
+        more.insert(more.begin(), tutorialDone.begin(), tutorialDone.end());
+        return more;
+    };
     const struct {
         const char* name;
-        std::vector<Tutorials::Step> played;
+        std::vector<Step> played;
         int potions;
+        const char* aceStage;
         int promises;
         int salesmanWeight;
     } cases[] = {
-        {"first game: the wife's tutorial at the first day's end", {}, 0, 1, -1},
-        {"wife played", {Tutorials::Step::Wife}, 0, 0, -1},
-        {"tavern entered: the salesman at 25",
-         {Tutorials::Step::Wife, Tutorials::Step::FirstEnterTavern},
-         0,
-         0,
-         25},
+        {"first game: the Ace first; its day end, the wife and its new season promised", {}, 0, "First", 3, -1},
+        {"a later priest: the Ace's new-game stage only", tutorialDone, 0, "NewGame", 0, -1},
+        {"tavern entered: the salesman at 25", with({Step::FirstEnterTavern}), 0, "NewGame", 0, 25},
         {"potion owned: the seller returns when it is gone",
-         {Tutorials::Step::Wife, Tutorials::Step::FirstEnterTavern, Tutorials::Step::Chloroform},
+         with({Step::FirstEnterTavern, Step::Chloroform}),
          1,
+         "NewGame",
          1,
          -1},
     };
     for (const auto& c : cases) {
         DealerParish f;
-        for (Tutorials::Step step : c.played) f.Play(step);
+        for (Step step : c.played) f.Play(step);
         f.game.purse->chloroform = c.potions;
         f.dealer().cached = f.parish.Deal();
         f.dealer().situationBuffer().queue.push_back(f.parish.Deal());
         f.dealer().promises().AddPromise(std::make_shared<DayPromise>(Ref(Type::Random), 3, 5));
 
         f.dealer().Reset();
-        EXPECT_EQ(f.dealer().cached, nullptr) << c.name;
+        const auto ace = std::dynamic_pointer_cast<Vaskor::StorySituation>(f.dealer().cached);
+        ASSERT_TRUE(ace && ace->story && ace->story->story) << c.name;
+        EXPECT_EQ(ace->story->story->name, "Jack of Spades") << c.name;
+        EXPECT_EQ(ace->story->story->currentStage, c.aceStage) << c.name;
+        EXPECT_TRUE(ace->prewarmed) << c.name;
         EXPECT_TRUE(f.dealer().situationBuffer().queue.empty()) << c.name;
         EXPECT_EQ(f.dealer().promises().promises.size(), static_cast<std::size_t>(c.promises)) << c.name;
         EXPECT_EQ(f.WeightOf(Type::Story, "Salesman"), c.salesmanWeight) << c.name;
         EXPECT_EQ(f.WeightOf(Type::Deed), 100) << c.name;
-        EXPECT_TRUE(f.log.Contains("[SituationDealer] Cannot hardcode Ace as the first card. Cannot find it."))
-            << c.name;
     }
+
     DealerParish f;
     f.dealer().Reset();
-    ASSERT_EQ(f.dealer().promises().promises.size(), 1u);
-    const auto wife = f.dealer().promises().promises[0];
-    EXPECT_EQ(wife->type, Vaskor::IPromise::Type::DayEnd);
-    EXPECT_EQ(wife->ToJSON().ToText(),
-              R"({"type":2,"situation":{"type":2,"deckID":"Tutorial","id":"WifeTutorial","baseWeight":0,)"
-              R"("payload":"Tutorial"},"promisedWeight":10,"daysRemaining":0})");
+    std::vector<std::string> promised;
+    for (const auto& promise : f.dealer().promises().promises) promised.push_back(promise->ToJSON().ToText());
+    EXPECT_EQ(promised, (std::vector<std::string>{
+                            R"({"type":2,"situation":{"type":2,"deckID":"Tutorial","id":"Jack of Spades",)"
+                            R"("baseWeight":0,"payload":"FirstDayEnd"},"promisedWeight":10,"daysRemaining":0})",
+                            R"({"type":2,"situation":{"type":2,"deckID":"Tutorial","id":"WifeTutorial","baseWeight":0,)"
+                            R"("payload":"Tutorial"},"promisedWeight":10,"daysRemaining":0})",
+                            R"({"type":3,"situation":{"type":2,"deckID":"Tutorial","id":"Jack of Spades",)"
+                            R"("baseWeight":0,"payload":"FirstNewSeason"},"promisedWeight":1000000,)"
+                            R"("seasonsRemaining":2})",
+                        }));
+    // The prepared Ace is bound and run when it is handed out: its first card waits.
+    const auto first = std::dynamic_pointer_cast<Vaskor::StorySituation>(f.dealer().GetNext());
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->CanBePlayed());
+    EXPECT_EQ(first->story->story->stage()->timesPlayed, 1);
+    EXPECT_EQ(first->game, &f.game);
+
+    // Without the Ace in the content, a new game starts without it.
+    DealerParish missing;
+    std::erase_if(missing.game.decks->stories, [](const auto& card) { return card->story->name == "Jack of Spades"; });
+    missing.dealer().Reset();
+    EXPECT_EQ(missing.dealer().cached, nullptr);
+    EXPECT_EQ(missing.dealer().promises().promises.size(), 1u);  // the wife's tutorial
+    EXPECT_TRUE(missing.log.Contains("[SituationDealer] Cannot hardcode Ace as the first card. Cannot find it."));
 }
 
 // The section "situations": what it holds comes back in the same order.

@@ -142,7 +142,11 @@ private:
     }
 
     void CheckSave() {
-        auto bytes = Engine::DataFolder::ReadAllBytes(Vaskor::SaveManager::saveFile);
+        // The first situation of a new game may take several answers before
+        // anything is saved.
+        auto bytes = Engine::DataFolder::Exists(Vaskor::SaveManager::saveFile)
+                         ? Engine::DataFolder::ReadAllBytes(Vaskor::SaveManager::saveFile)
+                         : std::nullopt;
         if (!bytes) {
             EXPECT_TRUE(lastBytes_.empty()) << "the save disappeared";
             return;

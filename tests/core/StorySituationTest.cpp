@@ -7,6 +7,9 @@
 #include <string>
 
 #include "core/SituationDealer.h"
+#include "rules/RandomStoryPerson.h"
+#include "rules/StoryPerson.h"
+#include "story/StoryCharacterManager.h"
 #include "support/StoryParish.h"
 
 namespace {
@@ -92,6 +95,30 @@ TEST(StorySituationTest, PreWarmWithACardRunsNothing) {
     EXPECT_TRUE(situation.prewarmed);
     EXPECT_EQ(situation.story, f.card);
     EXPECT_EQ(f.story->stage()->timesPlayed, 0);
+}
+
+// Made for play, the story's empty roles are filled: a named character from
+// the registry, a villager role with one of the pool's villagers.
+TEST(StorySituationTest, MakingTheSituationFillsTheCastsEmptyRoles) {
+    StoryParish f;
+    auto hedda = std::make_shared<StoryPerson>();
+    hedda->name = "Hedda";
+    f.game.storyCharManager = std::make_unique<Vaskor::StoryCharacterManager>(&f.game);
+    f.game.storyCharManager->InitializeSyncForCount({hedda}, "");
+    auto villager = std::make_shared<RandomStoryPerson>();
+    f.story->characters.push_back({"wife", nullptr, "Hedda"});
+    f.story->characters.push_back({"ghost", nullptr, "Nobody"});
+    f.story->characters.push_back({"neighbour", villager, {}});
+    ASSERT_FALSE(villager->IsAssigned());
+
+    f.Situation()->FromSituationID(f.StoryRef());
+    EXPECT_EQ(f.story->characters[1].person, hedda);
+    EXPECT_EQ(f.story->characters[2].person, nullptr);
+    EXPECT_TRUE(f.log.Contains("[StorySituation] Story Fox names the character Nobody, who is not registered."));
+    EXPECT_TRUE(villager->IsAssigned());
+    const auto assigned = villager->data;
+    f.Situation()->FromSituationID(f.StoryRef());  // a role keeps its villager
+    EXPECT_EQ(villager->data, assigned);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "support/TempFolder.h"
 #include "ui/ConfessionCard.h"
 #include "ui/Confessionary.h"
+#include "ui/DayEndView.h"
 #include "ui/GameBoot.h"
 #include "ui/Letter.h"
 #include "ui/ModalPopup.h"
@@ -85,7 +86,9 @@ protected:
         const Vaskor::ConfessionCard* card = Card();
         return card && card->GetState() == Vaskor::ConfessionCard::State::WaitingInput;
     }
-    // The close button of an open popup or letter; null when none is open.
+    // The button a player presses to go on when no card waits: a popup's
+    // or letter's close button, or going to sleep from the end-of-day menu;
+    // null when there is none.
     Engine::Button* PopupButton() const {
         std::vector<Vaskor::ModalPopup*> popups;
         scene_->GetCanvas().GetComponentsInChildren(popups);
@@ -96,6 +99,11 @@ protected:
         scene_->GetCanvas().GetComponentsInChildren(letters);
         for (Vaskor::Letter* letter : letters) {
             if (!letter->GetObject().IsDestroyed() && letter->onExit.Get()) return letter->onExit.Get();
+        }
+        std::vector<Vaskor::DayEndView*> menus;
+        scene_->GetCanvas().GetComponentsInChildren(menus);
+        for (Vaskor::DayEndView* menu : menus) {
+            if (!menu->GetObject().IsDestroyed() && !menu->IsAsleep() && menu->sleepBtn.Get()) return menu->sleepBtn.Get();
         }
         return nullptr;
     }
@@ -134,6 +142,7 @@ protected:
         std::string text = "card state " + std::to_string(card ? static_cast<int>(card->GetState()) : -1);
         text += Imbrel::UIModalStack::HasActiveWindows() ? ", a modal window open" : ", no modal window";
         text += game.time && game.time->isPaused ? ", clock paused" : ", clock running";
+        if (game.time && !game.time->currentTry) text += ", no priest alive";
         if (handler && handler->active) {
             text += ", situation " + handler->active->GetID().value_or("?") + " of type " +
                     std::to_string(static_cast<int>(handler->active->type));

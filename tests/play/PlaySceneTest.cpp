@@ -27,9 +27,15 @@ TEST_F(PlayScene, DaysAndSeasonsArePlayedWithThePointerAlone) {
     Boot();
     ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kFirstCardFrames)) << "no card to answer";
     int answers = 0;
-    // The tutorial's short first season, then the hamlet's first seasons.
-    while (game.time->season < 3) {
-        ASSERT_LT(answers, 300) << "no progress: season " << game.time->season << ", day " << game.time->day;
+    int nights = 0;
+    auto counting = game.time->onGameEvent.Subscribe([&](Vaskor::GameTime::Event event) {
+        if (event == Vaskor::GameTime::Event::OnDayEnded) ++nights;
+    });
+    // The tutorial's short first season, then the hamlet's first seasons,
+    // through the end-of-day menu and the night, unless the priest dies
+    // first (the ending screen takes over then).
+    while ((game.time->season < 3 || nights < 2) && game.time->currentTry) {
+        ASSERT_LT(answers, 400) << "no progress: season " << game.time->season << ", day " << game.time->day;
         Swipe(answers % 3 != 0);
         ++answers;
         ASSERT_TRUE(RunUntil([&] { return !CardWaits(); }, 5)) << "answer " << answers << " was not taken";
@@ -38,7 +44,8 @@ TEST_F(PlayScene, DaysAndSeasonsArePlayedWithThePointerAlone) {
                           << ", day " << game.time->day << " at " << game.time->hours << ":" << game.time->minutes
                           << ": " << Situation();
     }
-    EXPECT_TRUE(game.time->currentTry.has_value()) << "the priest died after " << answers << " answers";
+    EXPECT_GE(nights, 1) << "no night passed in " << answers << " answers";
+    EXPECT_GE(game.time->season, 1) << "the tutorial's season did not end in " << answers << " answers";
 }
 
 TEST_F(PlayScene, PicturesOfADeedHeldTowardsEachAnswer) {

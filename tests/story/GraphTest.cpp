@@ -229,14 +229,17 @@ TEST(GraphTest, ASavedGraphComesBackWithItsCursorRootsAndBranches) {
     EXPECT_EQ(after.ends.size(), 1u);
 }
 
-TEST(GraphTest, ASaveWithoutCursorLeavesTheCursorOnTheRoot) {
+// A stage whose flow has ended comes back ended, not on its root again.
+TEST(GraphTest, ASaveWithoutCursorRestoresNoCursor) {
     auto graph = MakeGraph(R"([{"type":"Card","label":"c","links":{"right":[1]}}, {"type":"Pass"}])");
     graph->SetCurrent(nullptr);
     const Engine::Json saved = graph->ToJSON();
     EXPECT_EQ(saved["currentIdx"].AsInt(), -1);
     auto restored = MakeGraph(R"([{"type":"Card","label":"c","links":{"right":[1]}}, {"type":"Pass"}])");
+    ASSERT_NE(restored->current(), nullptr);
     restored->FromJSON(saved);
-    EXPECT_EQ(IndexOf(restored->current()), 0);
+    EXPECT_EQ(restored->current(), nullptr);
+    EXPECT_EQ(restored->ToJSON().ToText(), saved.ToText());
 }
 
 TEST(GraphTest, BadIndicesFromASaveAreSkippedWithAWarning) {

@@ -27,7 +27,9 @@
 #include "core/GameTime.h"
 #include "core/IConfessionCard.h"
 #include "core/IEndingScreens.h"
+#include "core/Promises.h"
 #include "core/SaveManager.h"
+#include "core/SituationDealer.h"
 #include "engine/App.h"
 #include "engine/DataFolder.h"
 #include "engine/Event.h"
@@ -57,7 +59,7 @@ public:
         Engine::Random::SetShared(&random_);
 
         game.data = ShippedData();
-        auto standIns = std::make_unique<StandInScreens>(confessionary, game.data.endings);
+        auto standIns = std::make_unique<StandInScreens>(confessionary);
         screens = standIns.get();
         game.SetScreens(std::move(standIns));
         card.game = &game;
@@ -94,6 +96,15 @@ public:
 
     bool RunUntil(const std::function<bool()>& condition, int maxFrames) { return app.RunUntil(condition, maxFrames); }
 
+    // Drops what the new game's tutorial scripting prepared (the first story
+    // and the stories promised for later), for tests of the day loop itself:
+    // the first working day then deals plain confessions. Call it after
+    // StartUp, before the first working day begins.
+    void WithoutTutorialStories() {
+        game.situations->cached.reset();
+        game.situations->promises() = Vaskor::Promises(&game);
+    }
+
     // Runs until the next working day has begun; false when it has not
     // within the frames (a day that does not end).
     bool RunDay(int maxFrames) {
@@ -119,15 +130,10 @@ public:
     }
 
     // The warnings a headless game with the shipped content logs in
-    // ordinary play: content the story layer brings later (the first
-    // story card and the stories the tutorial deals and promises), tables
-    // not shipped yet, and the save keeper's own report
-    // when its debug switch is on. Anything else signals a fault.
+    // ordinary play: tables not shipped yet, and the save keeper's own
+    // report when its debug switch is on. Anything else signals a fault.
     static bool IsExpectedWarning(const std::string& message) {
         static const char* const expected[] = {
-            "[SituationDealer] Cannot hardcode Ace as the first card. Cannot find it.",
-            "[SituationDealer] Cannot create situation: [SituationDealer] Cannot find story: ",
-            "[SituationDealer] Fix this. Not good...",
             "[Resources] Missing text asset",
             "[SaveManager] Game saved.",
         };
