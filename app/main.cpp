@@ -9,6 +9,7 @@
 // window or a display, for N frames (1 unless given) and writes the last
 // frame as a PNG.
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "engine/App.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/Tween.h"
 #include "engine/scene/Scene.h"
@@ -69,22 +71,29 @@ int main(int argc, char** argv) {
     std::printf("Content: %s\nSaves: %s\n", content.string().c_str(), Engine::DataFolder::Path().string().c_str());
 
     Engine::App app;
-    // Before the scene: the screens point to the root until they are freed.
-    Vaskor::Game game;
     Engine::Sdl::FrontEnd::Options options;
     options.offscreen = !screenshot.empty();
     Engine::Sdl::FrontEnd frontEnd(app, options);
     if (!frontEnd.IsOpen()) return 1;
-    Engine::Scene scene(app, frontEnd.GetScreenSize());
-    Engine::Tweens tweens(app);
-    frontEnd.Show(scene);
 
-    Vaskor::BootGame(game, scene);
-
-    if (screenshot.empty()) {
-        frontEnd.Run(frames);
-        return 0;
-    }
-    frontEnd.Run(frames > 0 ? frames : 1);
-    return frontEnd.Capture().SavePng(screenshot) ? 0 : 1;
+    // A hard reset plays on in a scene built afresh; quitting ends the run.
+    bool reload = false;
+    Engine::Platform::SetQuitHandler([&frontEnd] { frontEnd.Stop(); });
+    Engine::Platform::SetReloadHandler([&frontEnd, &reload] {
+        reload = true;
+        frontEnd.Stop();
+    });
+    do {
+        reload = false;
+        // Before the scene: the screens point to the root until they are freed.
+        Vaskor::Game game;
+        Engine::Scene scene(app, frontEnd.GetScreenSize());
+        Engine::Tweens tweens(app);
+        frontEnd.Show(scene);
+        Vaskor::BootGame(game, scene);
+        frontEnd.Run(screenshot.empty() ? frames : std::max(frames, 1));
+        if (!screenshot.empty()) return frontEnd.Capture().SavePng(screenshot) ? 0 : 1;
+        frontEnd.Hide();
+    } while (reload);
+    return 0;
 }

@@ -20,6 +20,12 @@ constexpr Default kDefaults[] = {
     // The save file's scramble pattern: part of the save format, so a save
     // written with one pattern reads back only with the same pattern.
     {"scramblePattern", "5a17c3e94b"},
+    // The pages the social-links popup opens; empty opens nothing.
+    {"websiteUrl", ""},
+    {"facebookUrl", ""},
+    {"twitterUrl", ""},
+    {"instagramUrl", ""},
+    {"discordUrl", ""},
 };
 
 constexpr std::size_t kScramblePatternSize = 5;

@@ -21,7 +21,11 @@ void StoryCard::Initialize(Yarrik::IYarrikContext* host, std::shared_ptr<Yarrik:
     if (!story) return;
     story->Initialize();
     for (const Yarrik::Story::CharacterEntry& entry : story->characters) {
-        if (auto villager = std::dynamic_pointer_cast<RandomStoryPerson>(entry.person)) villager->Assign(story.get());
+        if (auto villager = std::dynamic_pointer_cast<RandomStoryPerson>(entry.person)) {
+            // A villager's record is made and found again through the game.
+            villager->Initialize(host);
+            villager->Assign(story.get());
+        }
     }
 }
 
@@ -170,8 +174,9 @@ void StoryCard::FromJSON(const Engine::Json& root) {
     for (const Engine::Json& entry : root["randomChars"].Elements()) {
         const int idx = entry["idx"].AsInt();
         if (idx < 0 || static_cast<std::size_t>(idx) >= story->characters.size()) continue;
-        if (const std::shared_ptr<StoryPerson>& person = story->characters[static_cast<std::size_t>(idx)].person) {
-            person->FromJSON(entry["char"]);
+        if (auto villager = std::dynamic_pointer_cast<RandomStoryPerson>(story->characters[static_cast<std::size_t>(idx)].person)) {
+            if (context) villager->Initialize(context);
+            villager->FromJSON(entry["char"]);
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "ui/CanvasParticles.h"
 #include "ui/Confessionary.h"
 #include "ui/LoadingScreen.h"
+#include "ui/MainMenu.h"
+#include "ui/PauseScreen.h"
 #include "ui/TopPanel.h"
 #include "ui/UIResources.h"
 
@@ -38,6 +40,17 @@ void SceneScreens::InitializeCoins(Game& game) { AnimatedCoin::Initialize(game);
 Engine::Routine SceneScreens::CloseLoadingScreen(Game& /*game*/) {
     if (LoadingScreen* loading = loading_.Get()) return loading->Close();
     return {};
+}
+
+void SceneScreens::OpenTitleScreen(Game& game) {
+    if (game.rt) MainMenu::Spawn(game, *game.rt);
+}
+
+void SceneScreens::OpenPauseScreen(Game& game, std::function<void()> onResume) {
+    if (!game.rt || !PauseScreen::Spawn(game, *game.rt, onResume)) {
+        // Without the screen the game goes on at once.
+        if (onResume) onResume();
+    }
 }
 
 }  // namespace Vaskor

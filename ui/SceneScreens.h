@@ -3,8 +3,7 @@
 // template registry, the top bar, the confessionary (the root canvas's
 // first child, so every later screen is drawn above it), the weather layer,
 // the flying coins between the purse and the person, and the loading
-// screen's fade. Screens not built yet (the title and pause screens) do
-// what the headless defaults do.
+// screen's fade; the title screen with the graveyard, and the pause screen.
 
 #include "core/GameScreens.h"
 #include "engine/scene/WeakRef.h"
@@ -24,6 +23,8 @@ public:
     void SpawnParticles(Game& game) override;
     void InitializeCoins(Game& game) override;
     Engine::Routine CloseLoadingScreen(Game& game) override;
+    void OpenTitleScreen(Game& game) override;
+    void OpenPauseScreen(Game& game, std::function<void()> onResume) override;
 
 private:
     Engine::WeakRef<LoadingScreen> loading_;

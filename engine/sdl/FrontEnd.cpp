@@ -88,6 +88,7 @@ void FrontEnd::Draw() {
 
 void FrontEnd::Run(int frames) {
     if (!IsOpen()) return;
+    stopped_ = false;
     if (options_.offscreen) {
         for (int i = 0; (frames <= 0 || i < frames) && PumpEvents(); ++i) app_->Step(app_->TargetFrameTime());
         return;
@@ -111,7 +112,7 @@ PixelImage FrontEnd::Capture() const { return sceneRenderer_ ? sceneRenderer_->R
 bool FrontEnd::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event);
-    return !quit_;
+    return !quit_ && !stopped_;
 }
 
 Vector2 FrontEnd::WindowToScreen(int x, int y) const {

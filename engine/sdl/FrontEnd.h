@@ -75,11 +75,16 @@ public:
     // last their real time (at most kMaxFrameTime); offscreen they run back
     // to back at the target frame time, so a run is the same every time.
     void Run(int frames = 0);
+    // Ends the current Run after the frame under way (quitting, or leaving
+    // to rebuild the scene); the next Run starts afresh.
+    void Stop() { stopped_ = true; }
+    // Draws nothing until the next Show (the scene is about to go).
+    void Hide() { scene_ = nullptr; }
     // The last frame drawn.
     PixelImage Capture() const;
 
 private:
-    // False once the window has been closed.
+    // False once the window has been closed or Stop was asked for.
     bool PumpEvents();
     void Handle(const SDL_Event& event);
     // A point in window coordinates (y down) in output pixels with y up.
@@ -100,6 +105,7 @@ private:
     Subscription draw_;
     long long finger_ = -1;  // the touch that is the pointer, -1 for none
     bool quit_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace Engine::Sdl
