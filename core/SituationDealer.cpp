@@ -182,7 +182,9 @@ SituationPtr SituationDealer::CreateSituation(const SituationRef& requested) {
         } else {
             situation->FromSituationID(*reference);
         }
-        if (auto story = std::dynamic_pointer_cast<StorySituation>(situation)) story->PreWarm();
+        if (auto story = std::dynamic_pointer_cast<StorySituation>(situation)) {
+            story->PreWarm(restoring_ ? StoryCard::Start::Resumed : StoryCard::Start::New);
+        }
     } catch (const std::exception& error) {
         Engine::Log::Warning(std::string("[SituationDealer] Cannot create situation: ") + error.what());
         return nullptr;
@@ -379,6 +381,9 @@ void SituationDealer::FromJSON(const Engine::Json& node) {
                    element["weight"].AsInt(), true);
     }
     bucket_ = loaded;
+    // The saved game had already begun the stories of the queue and of the
+    // active situation: making them again does not count their starts.
+    restoring_ = true;
     situationBuffer_.FromJSON(node["buffer"]);
     if (node["activeSituation"].IsObject()) {
         SituationPtr active =
@@ -391,6 +396,7 @@ void SituationDealer::FromJSON(const Engine::Json& node) {
     } else {
         cached.reset();
     }
+    restoring_ = false;
     promises_.FromJSON(node["promises"]);
 }
 

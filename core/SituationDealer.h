@@ -128,6 +128,8 @@ private:
     bool FirstNewSeasonPlayed() const;
 
     Bucket bucket_;
+    // While FromJSON rebuilds the saved queue and active situation.
+    bool restoring_ = false;
     SituationPreDraw situationBuffer_{this};
     Promises promises_;
 };

@@ -47,10 +47,10 @@ void StorySituation::FillRoles() const {
     }
 }
 
-void StorySituation::PreWarm() {
+void StorySituation::PreWarm(StoryCard::Start start) {
     if (!story || !story->story) return;
     story->story->Bind(game);
-    story->Begin();
+    story->Begin(start);
 }
 
 void StorySituation::PreWarm(std::shared_ptr<StoryCard> card) {

@@ -15,10 +15,9 @@
 
 #include "core/ISituation.h"
 #include "core/SituationID.h"
+#include "story/StoryCard.h"
 
 namespace Vaskor {
-
-class StoryCard;
 
 class StorySituation : public ISituation {
 public:
@@ -30,8 +29,9 @@ public:
     // Result SpecialEvent for a special-event story, else Story. The cast's
     // empty roles are filled (FillRoles).
     void Initialize(Game* game, std::shared_ptr<StoryCard> card);
-    // Binds the story to the game and runs the silent run.
-    void PreWarm();
+    // Binds the story to the game and runs the silent run (Resumed: the
+    // situation is rebuilt from a save that already counted its start).
+    void PreWarm(StoryCard::Start start = StoryCard::Start::New);
     // Keeps the card and marks the situation pre-warmed without running.
     void PreWarm(std::shared_ptr<StoryCard> card);
     // Whether the current stage has a cursor.

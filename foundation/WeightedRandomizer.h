@@ -8,8 +8,9 @@
 // holder of the map are seen by all. Map order is insertion order; changing
 // an item's weight keeps its place.
 //
-// Every randomizer of one T draws from the same random source, seeded from
-// the clock when first used; tests replace it with SetRandom. A weight below
+// Every randomizer of one T draws from the same random source: the game's
+// shared one (Engine::Random::Shared, which tests seed), unless SetRandom
+// gives it one of its own. A weight below
 // 0 counts as 0 in a draw, with a warning. A draw from an empty map gives
 // none, with a warning.
 
@@ -143,16 +144,13 @@ public:
     Entries Data() const { return *weights_; }
 
     // Replaces the random source of every randomizer of T; nullptr restores
-    // the own clock-seeded one. The caller keeps the source alive.
+    // the game's shared one. The caller keeps the source alive.
     static void SetRandom(Engine::Random* source) { injected_ = source; }
 
 private:
     static std::int64_t Usable(int weight) { return weight < 0 ? 0 : weight; }
 
-    static Engine::Random& RandomSource() {
-        static Engine::Random own;
-        return injected_ ? *injected_ : own;
-    }
+    static Engine::Random& RandomSource() { return injected_ ? *injected_ : Engine::Random::Shared(); }
 
     typename Entries::iterator Find(const T& item) const {
         return std::find_if(weights_->begin(), weights_->end(), [&](const Entry& entry) { return entry.first == item; });

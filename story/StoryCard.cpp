@@ -35,13 +35,13 @@ void StoryCard::AttachPlayCount() const {
     if (story) story->evaluator.SetConstant("timesPlayed", timesPlayed);
 }
 
-void StoryCard::Begin() {
+void StoryCard::Begin(Start start) {
     if (!story) {
         Engine::Log::Warning("[StoryCard] There's no story set...");
         return;
     }
     story->Begin();
-    if (Yarrik::Graph* stage = story->stage()) ++stage->timesPlayed;
+    if (Yarrik::Graph* stage = story->stage(); stage && start == Start::New) ++stage->timesPlayed;
     AttachPlayCount();
     flowEnded = false;
     Yarrik::FlowRun::Scope run;

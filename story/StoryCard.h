@@ -55,8 +55,10 @@ public:
 
     // Sets the constant "timesPlayed" in the story's expression context.
     void AttachPlayCount() const;
-    // The silent run.
-    virtual void Begin();
+    // The silent run. It counts a start of the current stage, unless the
+    // run only takes up again a start a save already counted.
+    enum class Start { New, Resumed };
+    virtual void Begin(Start start = Start::New);
     // Triggers the current stage's cursor live.
     virtual void Play();
     // Passes the swipe to the cursor, which must be a decision node.

@@ -123,12 +123,15 @@ private:
         restartWanted_ = false;
         loadedFrom_ = HeadlessGame::ReadSave();
         ASSERT_TRUE(loadedFrom_);
+        const std::string savedAt = (*loadedFrom_)["time"]["lastEvent"].Text() + " at " +
+                                    (*loadedFrom_)["time"]["hours"].Text() + ":" + (*loadedFrom_)["time"]["minutes"].Text();
         earlierWorkdays_ += game_->workdays;
         figures.lives += game_->LivesEnded();
         ++figures.restarts;
         game_.reset();
         Boot();
-        EXPECT_FALSE(loadedFrom_) << "the restarted game did not resume its working day";
+        EXPECT_FALSE(loadedFrom_) << "the restarted game did not resume its working day (saved at event " << savedAt
+                                  << ")";
         loadedFrom_.reset();
     }
 
@@ -160,7 +163,11 @@ private:
                 << "after situation " << figures.situations;
         }
         lastBytes_ = std::move(*bytes);
-        if (restartWanted_ && game_->game.loop->GetActive() && game_->PriestAlive()) restartNow_ = true;
+        // Restarted from a save taken during the working day (not at a day's
+        // or season's end, which resume into their routines).
+        const bool workingDay =
+            (*tree)["time"]["lastEvent"].AsInt() == static_cast<int>(Vaskor::GameTime::Event::StartWork);
+        if (restartWanted_ && workingDay && game_->game.loop->GetActive() && game_->PriestAlive()) restartNow_ = true;
     }
 
     void ScanLog() {
