@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/GameTime.h"
+#include "rules/BonusManager.h"
 #include "rules/Purse.h"
 #include "ui/AnimatedCoin.h"
 #include "support/ScreenshotCheck.h"
@@ -58,6 +59,8 @@ TEST_F(PlayScene, PicturesOfADeedHeldTowardsEachAnswer) {
         ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kNextCardFrames));
     }
     ASSERT_TRUE(VillagerConfesses());
+    // The preview as a priest with full insight sees it: a marker and a value on each gauge the answer moves.
+    game.bonuses->SetInsightLevel(Vaskor::BonusManager::Insight::Values);
     DragCard(0.3f * ScreenSize().x, 10);
     Frames(20);
     TestSupport::ExpectMatchesReference(frontEnd->Capture(), kHere, "DeedTowardsForgive");
