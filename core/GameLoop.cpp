@@ -7,7 +7,6 @@
 #include "core/Game.h"
 #include "core/GameDecks.h"
 #include "core/IConfessionary.h"
-#include "rules/Missions.h"
 #include "core/IEndingScreens.h"
 #include "core/SaveManager.h"
 #include "core/SituationDealer.h"
@@ -15,6 +14,8 @@
 #include "engine/NumberText.h"
 #include "rules/ConfessionPool.h"
 #include "rules/DeadlySins.h"
+#include "rules/EndingManager.h"
+#include "rules/Missions.h"
 #include "rules/RandomStoryPerson.h"
 
 namespace Vaskor {
@@ -165,7 +166,7 @@ void GameLoop::EndGame(std::string_view endingID, DeadlySinCategory* category) {
         return;
     }
     Game* root = game;
-    if (!screens->HasEnding(id)) {
+    if (!root->endings || !root->endings->Get(id)) {
         Engine::Log::Warning("[GameLoop] The endings table has no ending " + id +
                              "; going back to the title screen.");
         root->Start(CloseLifeWithoutScreen(root));
@@ -173,11 +174,11 @@ void GameLoop::EndGame(std::string_view endingID, DeadlySinCategory* category) {
     }
     // The reset saves the fresh game.
     auto onShown = [root, id] {
-        if (IEndingScreens* shown = EndingScreensHost::Get()) shown->OnEndingOccured(id);
+        if (root->endings) root->endings->OnEndingOccured(id);
         root->Reset();
     };
     auto onClosed = [root] { root->screens().OpenTitleScreen(*root); };
-    screens->ShowEnding(id, category, std::move(onShown), std::move(onClosed));
+    screens->ShowEnding(*root, id, category, std::move(onShown), std::move(onClosed));
 }
 
 Engine::Json GameLoop::ToJSON() const {

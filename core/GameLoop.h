@@ -7,11 +7,12 @@
 // pool is exhausted), the end of the day (the clock stands at the end of
 // work), or the next situation, after which the game is saved.
 //
-// EndGame closes the priest's life. A known ending opens the ending screen
-// (IEndingScreens); an ending the table does not know warns and goes
-// straight to what follows the screen (reset, save, title screen) on the
-// next frame, so the game is never left paused with nothing to close it.
-// Without an endings table (EndingScreensHost empty) only the life closes.
+// EndGame closes the priest's life. An ending the endings table
+// (Game::endings) knows opens the ending screen (IEndingScreens); one it
+// does not know warns and goes straight to what follows the screen (reset,
+// save, title screen) on the next frame, so the game is never left paused
+// with nothing to close it. Without an ending screen (EndingScreensHost
+// empty) only the life closes.
 // A second EndGame once no priest is alive does nothing.
 //
 // Saved form (the "loop" section): {"interrupts": the queue's object}.

@@ -1,12 +1,14 @@
 #include "ui/SceneScreens.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/Game.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/AnimatedCoin.h"
 #include "ui/CanvasParticles.h"
 #include "ui/Confessionary.h"
+#include "ui/EndGameScreen.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainMenu.h"
 #include "ui/PauseScreen.h"
@@ -15,7 +17,11 @@
 
 namespace Vaskor {
 
-SceneScreens::SceneScreens(LoadingScreen* loading) : loading_(loading) {}
+SceneScreens::SceneScreens(LoadingScreen* loading) : loading_(loading) { EndingScreensHost::Set(this); }
+
+SceneScreens::~SceneScreens() {
+    if (EndingScreensHost::Get() == this) EndingScreensHost::Set(nullptr);
+}
 
 Engine::Routine SceneScreens::LoadTemplates(Game& game) {
     game.uiTemplates = std::make_unique<UIResources>();
@@ -51,6 +57,11 @@ void SceneScreens::OpenPauseScreen(Game& game, std::function<void()> onResume) {
         // Without the screen the game goes on at once.
         if (onResume) onResume();
     }
+}
+
+void SceneScreens::ShowEnding(Game& game, const std::string& endingID, DeadlySinCategory* category, Callback onShown,
+                              Callback onClosed) {
+    EndGameScreen::Spawn(game, endingID, category, std::move(onShown), std::move(onClosed));
 }
 
 }  // namespace Vaskor

@@ -20,6 +20,7 @@
 #include "rules/ConfessionPool.h"
 #include "rules/DeadlySinCategory.h"
 #include "rules/DeadlySins.h"
+#include "rules/EndingManager.h"
 #include "support/HeadlessGame.h"
 #include "support/LogCapture.h"
 
@@ -44,10 +45,12 @@ struct EventLog {
     Engine::Subscription subscription;
 };
 
-// A headless game started up and waiting on the first card of the day.
+// A headless game started up and waiting on the first card of the day, a
+// plain confession (the tutorial's stories are left out).
 struct LoopGame : HeadlessGame {
     LoopGame() {
         EXPECT_TRUE(StartUp());
+        WithoutTutorialStories();
         EXPECT_TRUE(WaitForCard());
     }
     bool WaitForCard() { return RunUntil([this] { return card.IsWaiting(); }, 2000); }
@@ -132,6 +135,7 @@ TEST(GameLoop, AnInterruptThatEndsTheLifeStopsTheFollowUp) {
     // The ending screen resets the game; the title screen starts the next priest.
     ASSERT_TRUE(headless.RunUntil([&] { return headless.PriestAlive(); }, 600));
     EXPECT_EQ(headless.screens->occurred, std::vector<std::string>{"Poverty"});
+    EXPECT_EQ(game.endings->Find("Poverty")->timesOccured, 1);  // booked in the endings table
     EXPECT_EQ(headless.screens->titleScreens, 1);
     EXPECT_EQ(game.loop->interrupts.PeekRoutineCount(Point::SituationEnd), 0);
     EXPECT_TRUE(headless.RunDay(2 * headless.FramesPerWorkday()));

@@ -28,8 +28,10 @@
 #include "ui/ConfessionCard.h"
 #include "ui/Confessionary.h"
 #include "ui/DayEndView.h"
+#include "ui/EndGameScreen.h"
 #include "ui/GameBoot.h"
 #include "ui/Letter.h"
+#include "ui/MainMenu.h"
 #include "ui/ModalPopup.h"
 
 namespace TestSupport {
@@ -87,23 +89,33 @@ protected:
         return card && card->GetState() == Vaskor::ConfessionCard::State::WaitingInput;
     }
     // The button a player presses to go on when no card waits: a popup's
-    // or letter's close button, or going to sleep from the end-of-day menu;
+    // or letter's close button, going to sleep from the end-of-day menu,
+    // continuing from an ending, or a new priest from the title screen;
     // null when there is none.
     Engine::Button* PopupButton() const {
-        std::vector<Vaskor::ModalPopup*> popups;
-        scene_->GetCanvas().GetComponentsInChildren(popups);
-        for (Vaskor::ModalPopup* popup : popups) {
-            if (!popup->GetObject().IsDestroyed() && popup->continueButton.Get()) return popup->continueButton.Get();
+        if (auto* button = LiveButton<Vaskor::ModalPopup>([](auto& popup) { return popup.continueButton.Get(); })) {
+            return button;
         }
-        std::vector<Vaskor::Letter*> letters;
-        scene_->GetCanvas().GetComponentsInChildren(letters);
-        for (Vaskor::Letter* letter : letters) {
-            if (!letter->GetObject().IsDestroyed() && letter->onExit.Get()) return letter->onExit.Get();
+        if (auto* button = LiveButton<Vaskor::Letter>([](auto& letter) { return letter.onExit.Get(); })) return button;
+        if (auto* button = LiveButton<Vaskor::DayEndView>(
+                [](auto& menu) { return menu.IsAsleep() ? nullptr : menu.sleepBtn.Get(); })) {
+            return button;
         }
-        std::vector<Vaskor::DayEndView*> menus;
-        scene_->GetCanvas().GetComponentsInChildren(menus);
-        for (Vaskor::DayEndView* menu : menus) {
-            if (!menu->GetObject().IsDestroyed() && !menu->IsAsleep() && menu->sleepBtn.Get()) return menu->sleepBtn.Get();
+        if (auto* button = LiveButton<Vaskor::EndGameScreen>([](auto& page) { return page.continueBtn.Get(); })) {
+            return button;
+        }
+        return LiveButton<Vaskor::MainMenu>([](auto& title) { return title.newGameBtn.Get(); });
+    }
+    // The button the getter gives of the first live screen of that kind
+    // whose button takes a tap now.
+    template <typename Screen, typename Getter>
+    Engine::Button* LiveButton(Getter button) const {
+        std::vector<Screen*> screens;
+        scene_->GetCanvas().GetComponentsInChildren(screens);
+        for (Screen* screen : screens) {
+            if (screen->GetObject().IsDestroyed()) continue;
+            Engine::Button* found = button(*screen);
+            if (found && found->IsInteractable()) return found;
         }
         return nullptr;
     }

@@ -4,10 +4,13 @@
 // three pictures of play kept as references (a villager's deed held towards
 // forgive with its gauge preview, the same towards punish, coins in flight).
 
+#include <cstdio>
 #include <filesystem>
 
 #include "core/GameTime.h"
 #include "rules/BonusManager.h"
+#include "rules/DeadlySinCategory.h"
+#include "rules/DeadlySins.h"
 #include "rules/Purse.h"
 #include "ui/AnimatedCoin.h"
 #include "support/ScreenshotCheck.h"
@@ -32,10 +35,14 @@ TEST_F(PlayScene, DaysAndSeasonsArePlayedWithThePointerAlone) {
     auto counting = game.time->onGameEvent.Subscribe([&](Vaskor::GameTime::Event event) {
         if (event == Vaskor::GameTime::Event::OnDayEnded) ++nights;
     });
-    // The tutorial's short first season, then the hamlet's first seasons,
-    // through the end-of-day menu and the night, unless the priest dies
-    // first (the ending screen takes over then).
-    while ((game.time->season < 3 || nights < 2) && game.time->currentTry) {
+    int priests = 1;
+    auto dying = game.time->onGameEvent.Subscribe([&](Vaskor::GameTime::Event event) {
+        if (event == Vaskor::GameTime::Event::StartNewGame) ++priests;
+    });
+    // The tutorial's short first season, then the hamlet's seasons, through
+    // the end-of-day menu and the night; a priest who dies is followed, from
+    // the ending page and the title screen, by the next.
+    while (game.time->season < 3 || nights < 2) {
         ASSERT_LT(answers, 400) << "no progress: season " << game.time->season << ", day " << game.time->day;
         Swipe(answers % 3 != 0);
         ++answers;
@@ -45,8 +52,26 @@ TEST_F(PlayScene, DaysAndSeasonsArePlayedWithThePointerAlone) {
                           << ", day " << game.time->day << " at " << game.time->hours << ":" << game.time->minutes
                           << ": " << Situation();
     }
-    EXPECT_GE(nights, 1) << "no night passed in " << answers << " answers";
-    EXPECT_GE(game.time->season, 1) << "the tutorial's season did not end in " << answers << " answers";
+    EXPECT_TRUE(game.time->currentTry.has_value());
+    std::printf("[play] %d answers, %d nights, %d priests\n", answers, nights, priests);
+}
+
+TEST_F(PlayScene, APriestDiesAndTheNextBeginsFromTheTitleScreen) {
+    Boot();
+    ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kFirstCardFrames));
+    // Past the sexton's welcome, with Pride past its limit: the next villager's answer ends the priesthood.
+    for (int answers = 0; answers < 20 && !VillagerConfesses(); ++answers) {
+        Swipe(true);
+        ASSERT_TRUE(RunUntil([&] { return !CardWaits(); }, 5));
+        ASSERT_TRUE(RunToNextCard(kNextCardFrames));
+    }
+    game.sins->GetCategoryByType(Vaskor::DeadlySin::Boast)->Set(1000);
+    Swipe(true);
+    ASSERT_TRUE(RunUntil([&] { return !game.time->currentTry.has_value(); }, kNextCardFrames)) << Situation();
+    EXPECT_EQ(game.time->history.entries.size(), 1u);
+    // The ending page, then the graveyard, then a new priest's first card.
+    ASSERT_TRUE(RunToNextCard(kFirstCardFrames)) << Situation();
+    EXPECT_TRUE(game.time->currentTry.has_value());
 }
 
 TEST_F(PlayScene, PicturesOfADeedHeldTowardsEachAnswer) {

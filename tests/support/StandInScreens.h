@@ -2,9 +2,8 @@
 // The screens a headless game needs to go on by itself, without a scene:
 //
 // - the confessionary is the given stand-in;
-// - the endings table is the shipped one (its "Trigger" column); the
-//   ending screen "shows" for `endingSeconds`, then reports itself shown
-//   and closed;
+// - the ending screen "shows" for `endingSeconds`, then reports itself
+//   shown and closed (`occurred` lists the endings shown so);
 // - the title screen starts a new priest at once, as a player tapping "New
 //   game" does: a new priest, OnSeasonWillStart, and the clock unpaused
 //   0.66 s later;
@@ -13,9 +12,7 @@
 //
 // The stand-in counts what it was asked to show.
 
-#include <exception>
 #include <functional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,23 +23,12 @@
 #include "core/IEndingScreens.h"
 #include "engine/Routine.h"
 #include "engine/RoutineHost.h"
-#include "foundation/CSVReader.h"
 
 namespace TestSupport {
 
 class StandInScreens : public Vaskor::GameScreens, public Vaskor::IEndingScreens {
 public:
-    StandInScreens(Vaskor::IConfessionary& confessionary, const std::string& endingsTable)
-        : confessionary_(confessionary) {
-        try {
-            const Imbrel::CSVReader table(endingsTable);
-            for (const Imbrel::CSVData& row : table.data()) {
-                endings_.insert(row.StringValue("Trigger"));
-            }
-        } catch (const std::exception&) {
-            // An unreadable table knows no ending.
-        }
-    }
+    explicit StandInScreens(Vaskor::IConfessionary& confessionary) : confessionary_(confessionary) {}
 
     Vaskor::IConfessionary* SpawnConfessionary(Vaskor::Game& /*game*/) override { return &confessionary_; }
 
@@ -59,12 +45,10 @@ public:
         onResume();
     }
 
-    bool HasEnding(const std::string& endingID) const override { return endings_.count(endingID) > 0; }
-    void OnEndingOccured(const std::string& endingID) override { occurred.push_back(endingID); }
-    void ShowEnding(const std::string& /*endingID*/, DeadlySinCategory* /*category*/, Callback onShown,
-                    Callback onClosed) override {
+    void ShowEnding(Vaskor::Game& /*game*/, const std::string& endingID, DeadlySinCategory* /*category*/,
+                    Callback onShown, Callback onClosed) override {
         ++endingScreens;
-        host_.Start(ShowThenClose(std::move(onShown), std::move(onClosed)));
+        host_.Start(ShowThenClose(endingID, std::move(onShown), std::move(onClosed)));
     }
 
     float endingSeconds = 2.0f;
@@ -80,14 +64,14 @@ private:
         game.time->SetPaused(false);
     }
 
-    Engine::Routine ShowThenClose(Callback onShown, Callback onClosed) {
+    Engine::Routine ShowThenClose(std::string endingID, Callback onShown, Callback onClosed) {
         co_await Engine::WaitSeconds(endingSeconds);
+        occurred.push_back(endingID);
         onShown();
         onClosed();
     }
 
     Vaskor::IConfessionary& confessionary_;
-    std::set<std::string> endings_;
     Engine::RoutineHost host_;
 };
 
