@@ -219,6 +219,7 @@ void Game::Reset() {
     StopAll();
     // The stopped routines cannot clear their own running flags any more.
     if (dayEnd) dayEnd->ClearRunning();
+    screens().CloseForReset(*this);
 
     if (bonuses) bonuses->Reset();
     if (challenges) challenges->activeConfessionChallenges.clear();

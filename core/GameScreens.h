@@ -39,6 +39,10 @@ public:
     // The pause screen, which pauses the clock while it is open; `onResume`
     // runs when the player closes it.
     virtual void OpenPauseScreen(Game& /*game*/, std::function<void()> onResume) { onResume(); }
+    // After an ending, the new game takes the screen: whatever the old
+    // priest's evening left open (the end-of-day menu, the night) goes. The
+    // ending page stays until the player leaves it.
+    virtual void CloseForReset(Game& /*game*/) {}
 };
 
 }  // namespace Vaskor

@@ -125,7 +125,8 @@ void RandomSituation::Play() {
 }
 
 void RandomSituation::OnPlayerDecision(bool right) {
-    if (IConfessionCard* card = ConfessionCardHost::Get()) card->SetCallback(nullptr);
+    // A story's random sin answers through the story, whose listener stays.
+    if (IConfessionCard* card = ConfessionCardHost::Get(); card && !ignoreParentHandler) card->SetCallback(nullptr);
     result = right ? Result::Forgiven : Result::Punished;
 
     if (auto group = std::dynamic_pointer_cast<SinGroup>(deed)) {

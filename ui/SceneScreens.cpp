@@ -2,15 +2,18 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/Game.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/AnimatedCoin.h"
 #include "ui/CanvasParticles.h"
 #include "ui/Confessionary.h"
+#include "ui/DayEndView.h"
 #include "ui/EndGameScreen.h"
 #include "ui/LoadingScreen.h"
 #include "ui/MainMenu.h"
+#include "ui/NightPassingTransition.h"
 #include "ui/PauseScreen.h"
 #include "ui/TopPanel.h"
 #include "ui/UIResources.h"
@@ -57,6 +60,23 @@ void SceneScreens::OpenPauseScreen(Game& game, std::function<void()> onResume) {
         // Without the screen the game goes on at once.
         if (onResume) onResume();
     }
+}
+
+namespace {
+
+template <typename Screen>
+void DestroyAll(Engine::SceneObject& parent) {
+    std::vector<Screen*> screens;
+    parent.GetComponentsInChildren(screens, true);
+    for (Screen* screen : screens) screen->GetObject().Destroy();
+}
+
+}  // namespace
+
+void SceneScreens::CloseForReset(Game& game) {
+    if (!game.rt) return;
+    DestroyAll<DayEndView>(*game.rt);
+    DestroyAll<NightPassingTransition>(*game.rt);
 }
 
 void SceneScreens::ShowEnding(Game& game, const std::string& endingID, DeadlySinCategory* category, Callback onShown,

@@ -33,6 +33,7 @@ public:
     Engine::Routine CloseLoadingScreen(Game& game) override;
     void OpenTitleScreen(Game& game) override;
     void OpenPauseScreen(Game& game, std::function<void()> onResume) override;
+    void CloseForReset(Game& game) override;
     void ShowEnding(Game& game, const std::string& endingID, DeadlySinCategory* category, Callback onShown,
                     Callback onClosed) override;
 

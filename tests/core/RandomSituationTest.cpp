@@ -127,6 +127,9 @@ TEST(RandomSituationTest, GoldIsBookedByTheSignOfTheForgiveGold) {
 TEST(RandomSituationTest, DecisionMovesMetersAndNotifiesUnlessIgnored) {
     for (bool ignore : {false, true}) {
         BareGame bare;
+        FakeCard card;
+        bool storyHeard = false;
+        card.callback = [&](bool) { storyHeard = true; };
         DeadlySinCategory* avarice = bare.game.sins->GetCategoryByType(Vaskor::DeadlySin::Avarice);
         SinData row;
         row.deadlySin = Vaskor::DeadlySin::Avarice;
@@ -143,6 +146,9 @@ TEST(RandomSituationTest, DecisionMovesMetersAndNotifiesUnlessIgnored) {
         EXPECT_EQ(avarice->value(), 50 + 12);  // 10 at Easy (1.2)
         EXPECT_EQ(done, 1);
         EXPECT_EQ(handler.resolved.size(), ignore ? 0u : 1u);
+        // A story's random sin (ignored by the handler) leaves the story's listener on the card.
+        EXPECT_EQ(static_cast<bool>(card.callback), ignore);
+        EXPECT_FALSE(storyHeard);
     }
 }
 
