@@ -1,7 +1,5 @@
 #include "core/ChallengeSituation.h"
 
-#include <algorithm>
-
 #include "core/Game.h"
 #include "core/GameDecks.h"
 #include "engine/Log.h"
@@ -17,13 +15,8 @@ ChallengeSituation::ChallengeSituation() : RandomSituation(Type::Challenge, fals
 void ChallengeSituation::Initialize(Game* g, const SituationID& sRef) {
     ISituation::Initialize(g);
     const std::string challengeId = sRef.deckID.value_or("");
-    challenge.reset();
-    if (g && g->challenges) {
-        const auto& active = g->challenges->activeConfessionChallenges;
-        auto found =
-            std::find_if(active.begin(), active.end(), [&](const auto& c) { return c && c->id == challengeId; });
-        if (found != active.end()) challenge = *found;
-    }
+    // A challenge already decided (its banner not shown yet) deals no more.
+    challenge = g && g->challenges ? g->challenges->FindRunningConfessionChallenge(challengeId) : nullptr;
     if (!challenge) {
         Engine::Log::Warning("[ChallengeSituation] Cannot find active situation for id: " + challengeId);
         canBePlayed = false;

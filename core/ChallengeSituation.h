@@ -3,8 +3,10 @@
 // comes from the confession pool (or the reference), its deed from the
 // challenge's own dealer, and each answer is counted by the challenge
 // before the ordinary decision runs. A reference to a challenge that is no
-// longer active, or without person or deed, makes a situation that cannot
-// be played (canBePlayed false), which the dealer discards.
+// longer running (gone, or decided), or without person or deed, makes a
+// situation that cannot be played (canBePlayed false), which the dealer
+// discards. The saved reference's payload is not used: each rebuild draws
+// a new sin from the challenge's dealer.
 
 #include <memory>
 

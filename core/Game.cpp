@@ -213,7 +213,6 @@ void Game::Create() {
     if (situations) situations->Reset();
 }
 
-// The challenge manager's whispers and caps are reset here once they exist.
 void Game::Reset() {
     if (Engine::Tweens* tweens = Engine::Tweens::Current()) tweens->CancelAll();
     StopAll();
@@ -222,7 +221,7 @@ void Game::Reset() {
     screens().CloseForReset(*this);
 
     if (bonuses) bonuses->Reset();
-    if (challenges) challenges->activeConfessionChallenges.clear();
+    if (challenges) challenges->Reset();
 
     situationHandler = nullptr;
     loop = std::make_unique<GameLoop>();
@@ -247,8 +246,8 @@ void Game::Reset() {
     loop->Bind();
 }
 
-// The challenge manager reacts first once its time events exist.
 void Game::OnGameEvent(GameTime::Event event) {
+    if (challenges) challenges->OnTimeEvent(event);
     if (situations) situations->OnGameEvent(event);
     if (loop) loop->OnTimeEvent(event);
     if (event == GameTime::Event::OnWorkEndMenuShown) {

@@ -11,6 +11,7 @@
 #include "core/SituationDealer.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
+#include "rules/ChallengeManager.h"
 #include "rules/ConfessionPool.h"
 
 namespace Vaskor {
@@ -123,8 +124,13 @@ Engine::Routine LoopInterrupts::PlayKind(const GameEventInterrupt& gei) {
             }
             break;
         }
-        case Type::ConfessionChallengeBanner:
+        case Type::ConfessionChallengeBanner: {
+            Presentation::IsOpen open = screens.ShowChallengeBanner(gei.id);
+            // The banner has read the challenge: a decided one is done with.
+            if (game->challenges) game->challenges->OnBannerShown(gei.id);
+            co_await WaitClosed(std::move(open));
             break;
+        }
     }
 }
 

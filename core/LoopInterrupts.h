@@ -10,13 +10,14 @@
 // calls the callback after it has played (an EndDay or EndGame event, or one
 // that triggers an ending, never does), so a story waiting on it goes on.
 //
-// Playing an event (PlayEvent), by kind: a letter or a popup (and, until it
-// has a screen of its own, the burning on the stake) is opened through the
-// root's presentation and waited for; EndDay moves the clock to the end of
-// work and, once its popup is gone, starts the end of the day unless the
-// season is over; EndGame ends the life; ParishUpgrade closes the season's
-// confessions and puts the deck among the pending growths; Improvement and
-// the challenge banner show nothing until their screens exist. Afterwards
+// Playing an event (PlayEvent), by kind: a letter, a popup, the burning on
+// the stake, an improvement whose deck announces itself and the confession
+// challenge's banner are opened through the root's presentation and waited
+// for; EndDay opens the day-ending popup, which ends work and, once closed,
+// starts the end of the day unless the season is over (without the popup
+// the same happens around an information popup); EndGame ends the life;
+// ParishUpgrade closes the season's confessions and puts the deck among the
+// pending growths. Afterwards
 // an event that triggers an ending ends the life with its ending and waits
 // without end, so that nothing after it runs until the reset stops it.
 //

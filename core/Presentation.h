@@ -12,6 +12,8 @@
 
 namespace Vaskor {
 
+class CategoryCapChallenge;
+
 class Presentation {
 public:
     // Tells a waiting routine whether a popup or letter is still on screen.
@@ -40,6 +42,12 @@ public:
                               const std::string& /*signatureKey*/) {
         return Closed();
     }
+    // The banner telling how the answer just given stands in the active
+    // confession challenge of that id.
+    virtual IsOpen ShowChallengeBanner(const std::string& /*id*/) { return Closed(); }
+    // The cap lines of a category cap challenge on its gauge, with their
+    // entrance when `animate`.
+    virtual void ShowCapLines(CategoryCapChallenge& /*challenge*/, bool /*animate*/) {}
     // Switches the gauge row between letters and icons.
     virtual void SetGaugeLetterMode(bool /*letters*/) {}
     virtual bool GaugeLetterMode() const { return false; }

@@ -73,13 +73,11 @@ constexpr Section kMissions{
     }};
 
 // File order, which is also the load order (one section per frame).
-// "challenges" belongs to a manager without a saved form yet: it writes
-// nothing and its load step reads nothing.
 constexpr std::array<Section, SaveManager::sectionKeys.size()> kSections{
     Of<&Game::bonuses>("bonuses"),
     Of<&Game::sins>("sins"),
     Of<&Game::storyCharManager>("characters"),
-    Section{"challenges"},
+    Of<&Game::challenges>("challenges"),
     Of<&Game::decks>("decks"),
     Of<&Game::settlement>("settlement"),
     Of<&Game::time>("time"),

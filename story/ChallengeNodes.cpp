@@ -27,6 +27,16 @@ Vaskor::SituationID ChallengeSituationOf(const std::string& challengeId) {
     return reference;
 }
 
+// The dealer's reference of the story that owns the graph.
+std::shared_ptr<Vaskor::SituationID> StoryReferenceOf(const Yarrik::Story& story) {
+    auto reference = std::make_shared<Vaskor::SituationID>();
+    reference->type = Vaskor::ISituation::Type::Story;
+    reference->deckID = story.deck;
+    reference->id = story.name;
+    reference->baseWeight = story.weight;
+    return reference;
+}
+
 }  // namespace
 
 void IChallengeNode::Declare(Graphs::Fields& fields) {
@@ -43,6 +53,11 @@ void IChallengeNode::Trigger(bool prewarm) {
     Vaskor::Game* game = GameOf(owner);
     if (game && game->challenges) {
         Register(*game);
+        // Waiting for the result, the story cannot be dealt: its entries
+        // leave the bucket until the result puts it back.
+        if (owner->parentStory && game->situations) {
+            game->situations->RemoveSituation(*StoryReferenceOf(*owner->parentStory));
+        }
     } else {
         Engine::Log::Warning("[" + typeName() + "] " + Describe() + " of " + owner->Describe() +
                              " has no challenge manager to start its challenge with.");
@@ -70,16 +85,17 @@ std::optional<Yarrik::StoryNodeRef> IChallengeNode::GetRef() const {
     return ref;
 }
 
+void IChallengeNode::BindStory(Vaskor::Game& game) {
+    Yarrik::Graph* owner = graph();
+    if (owner && owner->parentStory) owner->parentStory->Bind(&game);
+}
+
 void IChallengeNode::OnChallengeResult(bool success) {
     Yarrik::Graph* owner = graph();
     const Yarrik::Story* story = owner ? owner->parentStory : nullptr;
     Vaskor::Game* game = GameOf(owner);
     if (story && game && game->situations) {
-        auto reference = std::make_shared<Vaskor::SituationID>();
-        reference->type = Vaskor::ISituation::Type::Story;
-        reference->deckID = story->deck;
-        reference->id = story->name;
-        reference->baseWeight = story->weight;
+        const auto reference = StoryReferenceOf(*story);
         // One entry, dealt next: the story's usual entry makes way for it.
         game->situations->RemoveSituation(*reference);
         game->situations->AddSituation(reference, Vaskor::SituationDealer::instantSituationWeight);

@@ -5,8 +5,8 @@
 // Reaching a challenge node (in either run) registers its challenge with the
 // game's challenge manager and ends the situation. The node ends its stage's
 // flow as it does so (the cursor is cleared): the story is then not
-// playable, and no later silent run can reach the node again and register
-// the challenge a second time. The challenge keeps the node's address
+// playable, its entries leave the dealer's bucket, and no later silent run
+// can reach the node again and register the challenge a second time. The challenge keeps the node's address
 // (GetRef) and calls OnChallengeResult when it is decided: the story is put
 // first in the dealer's bucket and advances silently along "success" or
 // "failed" to its next card, which plays when the story is dealt.
@@ -41,6 +41,10 @@ public:
     // The node's address in its story; null, with a warning, when the graph
     // is not a stage of a story.
     std::optional<Yarrik::StoryNodeRef> GetRef() const;
+    // Binds the node's story to the game, as its challenge does before it
+    // reports the result (a story restored from a save may not be bound
+    // yet). Nothing for a graph that is not a stage of a story.
+    void BindStory(Vaskor::Game& game);
     // The challenge is decided: the story comes next and advances silently
     // along "success" or "failed".
     virtual void OnChallengeResult(bool success);

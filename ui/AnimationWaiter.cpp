@@ -5,16 +5,16 @@
 
 #include "core/Game.h"
 #include "ui/AnimatedCoin.h"
+#include "ui/CategoryCapView.h"
 
 namespace Vaskor {
 namespace {
 
-// The animations a person change must not cut short, one wait each. The
-// category cap lines' result animation joins this list when the cap view
-// exists.
+// The animations a person change must not cut short, one wait each.
 std::vector<Engine::Routine> AnimationsToWaitFor() {
     std::vector<Engine::Routine> waits;
     waits.push_back(AnimatedCoin::WaitForCoinAnimations());
+    waits.push_back(CategoryCapView::WaitForCapAnimations());
     return waits;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Lets a person change wait until the animations it must not cut short
-// have finished: the coins in flight to or from the purse.
+// have finished: the coins in flight to or from the purse and the category
+// cap lines' result animations.
 //
 // Run starts one waiting routine per kind of animation on the game root
 // (so a reset of the game stops them with everything else) and ends in the

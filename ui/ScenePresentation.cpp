@@ -6,6 +6,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/AnimatedCoin.h"
+#include "ui/CategoryCapView.h"
+#include "ui/ConfessionChallengeView.h"
 #include "ui/ImprovementPopup.h"
 #include "ui/InfoPopup.h"
 #include "ui/Letter.h"
@@ -68,6 +70,14 @@ Presentation::IsOpen ScenePresentation::ShowImprovement(const std::string& deckN
     const DeckPtr deck = game_.decks ? game_.decks->FindDeck(deckName) : nullptr;
     if (!deck || !game_.rt) return Closed();
     return WhileAlive(ImprovementPopup::Spawn(*game_.rt, *deck));
+}
+
+Presentation::IsOpen ScenePresentation::ShowChallengeBanner(const std::string& id) {
+    return WhileAlive(ConfessionChallengeView::Spawn(game_, id));
+}
+
+void ScenePresentation::ShowCapLines(CategoryCapChallenge& challenge, bool animate) {
+    CategoryCapView::Spawn(challenge, animate);
 }
 
 void ScenePresentation::SetGaugeLetterMode(bool letters) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the rules ask of the screens, in the running game: the purse's
 // sounds and flying coins, the popups and letters opened under the root
-// canvas with their texts from the strings table, and the gauge row's
-// letter mode. A popup that cannot be opened counts as closed at once.
+// canvas with their texts from the strings table, the confession
+// challenge's banner, the category cap lines on their gauge, and the gauge
+// row's letter mode. A popup that cannot be opened counts as closed at once.
 
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     IsOpen ShowDayEndingPopup(const std::string& stringKey) override;
     IsOpen ShowBurnOnStake(const std::string& stringKey) override;
     IsOpen ShowImprovement(const std::string& deckName) override;
+    IsOpen ShowChallengeBanner(const std::string& id) override;
+    void ShowCapLines(CategoryCapChallenge& challenge, bool animate) override;
     void SetGaugeLetterMode(bool letters) override;
     bool GaugeLetterMode() const override;
 

@@ -4,9 +4,45 @@
 #include "foundation/AnimationSound.h"
 #include "foundation/PageScroller.h"
 #include "foundation/UIWidthScaler.h"
+#include "ui/AnimatedCoin.h"
 #include "ui/CanvasParticles.h"
+#include "ui/CategoryCapView.h"
+#include "ui/Clock.h"
+#include "ui/Confessionary.h"
+#include "ui/ConfessionarySkin.h"
+#include "ui/ConfessionCard.h"
+#include "ui/ConfessionChallengeView.h"
+#include "ui/ConfessionCardView.h"
+#include "ui/ConfessionDragZone.h"
+#include "ui/DayEndView.h"
+#include "ui/EndGameScreen.h"
+#include "ui/ImprovementPopup.h"
+#include "ui/InfoPopup.h"
+#include "ui/Letter.h"
 #include "ui/LoadingScreen.h"
+#include "ui/NightPassingTransition.h"
+#include "ui/WorkEndingPopup.h"
 #include "ui/ParticleSystem.h"
+#include "ui/PersonSilhouette.h"
+#include "ui/PersonView.h"
+#include "ui/PriestAnswersView.h"
+#include "ui/PurseView.h"
+#include "ui/SinCategoryHelp.h"
+#include "ui/SinCategoryThumb.h"
+#include "ui/SinCategoryView.h"
+#include "ui/SinCategoryViewChanger.h"
+#include "ui/Sounds.h"
+#include "ui/TopPanel.h"
+#include "ui/CreditsView.h"
+#include "ui/DeathPage.h"
+#include "ui/ExitConfirmationPopup.h"
+#include "ui/HardResetConfirmationPopup.h"
+#include "ui/LandscapePlacement.h"
+#include "ui/MainMenu.h"
+#include "ui/PauseScreen.h"
+#include "ui/SocialPopup.h"
+#include "ui/TombStone.h"
+#include "ui/TombstoneView.h"
 
 namespace Vaskor {
 
@@ -17,8 +53,46 @@ void UIComponents::Register() {
     ComponentRegistry::Register<Imbrel::UIWidthScaler>("UIWidthScaler");
     ComponentRegistry::Register<Imbrel::AnimationSound>("AnimationSound");
     ComponentRegistry::Register<LoadingScreen>("LoadingScreen");
+    ComponentRegistry::Register<DayEndView>("DayEndView");
+    ComponentRegistry::Register<NightPassingTransition>("NightPassingTransition");
+    ComponentRegistry::Register<EndGameScreen>("EndGameScreen");
+    ComponentRegistry::Register<InfoPopup>("InfoPopup");
+    ComponentRegistry::Register<DayEndingPopup>("DayEndingPopup");
+    ComponentRegistry::Register<BurnOnStakePopup>("BurnOnStakePopup");
+    ComponentRegistry::Register<ImprovementPopup>("ImprovementPopup");
+    ComponentRegistry::Register<Letter>("Letter");
+    ComponentRegistry::Register<ConfessionCard>("ConfessionCard");
+    ComponentRegistry::Register<ConfessionCardView>("ConfessionCardView");
+    ComponentRegistry::Register<ConfessionDragZone>("ConfessionDragZone");
+    ComponentRegistry::Register<PriestAnswersView>("PriestAnswersView");
     ComponentRegistry::Register<CanvasParticles>("CanvasParticles");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<Confessionary>("Confessionary");
+    ComponentRegistry::Register<ConfessionarySkin>("ConfessionarySkin");
+    ComponentRegistry::Register<PersonView>("PersonView");
+    ComponentRegistry::Register<PersonSilhouette>("PersonSilhouette");
+    ComponentRegistry::Register<Sounds>("Sounds");
+    ComponentRegistry::Register<TopPanel>("TopPanel");
+    ComponentRegistry::Register<Clock>("Clock");
+    ComponentRegistry::Register<PurseView>("PurseView");
+    ComponentRegistry::Register<AnimatedCoin>("AnimatedCoin");
+    ComponentRegistry::Register<SinCategoryView>("SinCategoryView");
+    ComponentRegistry::Register<SinCategoryThumb>("SinCategoryThumb");
+    ComponentRegistry::Register<SinCategoryViewChanger>("SinCategoryViewChanger");
+    ComponentRegistry::Register<SinCategoryHelp>("SinCategoryHelp");
+    ComponentRegistry::Register<CategoryCapView>("CategoryCapView");
+    ComponentRegistry::Register<ConfessionChallengeView>("ConfessionChallengeView");
+    ComponentRegistry::Register<LandscapePlacement>("LandscapePlacement");
+    ComponentRegistry::Register<MainMenu>("MainMenu");
+    ComponentRegistry::Register<DeathPage>("DeathPage");
+    ComponentRegistry::Register<TombStone>("TombStone");
+    ComponentRegistry::Register<TombstoneView>("TombstoneView");
+    ComponentRegistry::Register<CreditsView>("CreditsView");
+    ComponentRegistry::Register<SocialPopup>("SocialPopup");
+    ComponentRegistry::Register<SocialLinkButton>("SocialLinkButton");
+    ComponentRegistry::Register<PauseScreen>("PauseScreen");
+    ComponentRegistry::Register<ExitConfirmationPopup>("ExitConfirmationPopup");
+    ComponentRegistry::Register<HardResetConfirmationPopup>("HardResetConfirmationPopup");
 }
 
 }  // namespace Vaskor

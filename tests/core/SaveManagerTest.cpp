@@ -158,7 +158,7 @@ TEST_F(SaveManagerTest, FileHoldsTheSectionsInFileOrder) {
     for (const auto& [key, value] : tree->Members()) keys.push_back(key);
     // The managers this build holds; the others write no section.
     const std::vector<std::string> expected{"version",    "buildNumber", "bonuses",  "sins",   "characters",
-                                            "decks",      "settlement",  "time",     "purse",  "family",
+                                            "challenges", "decks",       "settlement", "time", "purse",  "family",
                                             "situations", "loop",        "missions", "endings", "skins",
                                             "seasonStats", "tutorials"};
     EXPECT_EQ(keys, expected);

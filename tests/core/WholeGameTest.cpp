@@ -1,5 +1,7 @@
 // The whole game, headless, from start-up through working days, with a
-// player answering every card.
+// player answering every card. The clock and save checks here deal plain
+// confessions from the first card on (the tutorial's stories are left out);
+// TutorialGameTest plays the game with them.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,7 @@ TEST(WholeGame, FirstDayRunsFromStartUpToTheEndOfWork) {
     headless.card.thinkSeconds = 15;  // a slow reader: the day's pool lasts past 14:00
     Vaskor::Game& game = headless.game;
     ASSERT_TRUE(headless.StartUp());
+    headless.WithoutTutorialStories();
     ASSERT_TRUE(headless.PriestAlive());
     ASSERT_TRUE(headless.RunUntil([&] { return headless.workdays == 1; }, 120));
 
@@ -84,6 +87,7 @@ TEST(WholeGame, EverySituationsSaveLoadsBackIntoTheSameState) {
         std::optional<Engine::Json> loaded;
         headless.screens->onPauseScreen = [&](Vaskor::Game& game) { loaded = Vaskor::SaveManager::BuildSaveTree(game); };
         ASSERT_TRUE(headless.StartUp());
+        if (!saved) headless.WithoutTutorialStories();  // a new game
         if (saved) {
             ASSERT_TRUE(loaded) << "situation " << situation << ": the loaded day did not resume";
             EXPECT_EQ(HeadlessGame::FirstDifference(HeadlessGame::WithoutPlayTime(*loaded),
@@ -115,6 +119,7 @@ TEST(WholeGame, FirstRunAndLoadedGameStartDifferently) {
         HeadlessGame first({.seed = 3}, folder.Path());
         ASSERT_FALSE(Engine::DataFolder::Exists(Vaskor::SaveManager::saveFile));
         ASSERT_TRUE(first.StartUp());
+        first.WithoutTutorialStories();
         EXPECT_EQ(first.screens->pauseScreens, 0);
         EXPECT_EQ(first.screens->titleScreens, 0);
         ASSERT_TRUE(first.RunUntil([&] { return first.workdays == 1; }, 120));
