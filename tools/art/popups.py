@@ -98,13 +98,14 @@ def pyre():
 
 
 def laurel():
+    # Two branches rising from the ribbon at the bottom, up the left and the right.
     body = ""
-    for side in (-1, 1):
+    for start, step in ((250, -18), (290, 18)):
         for i in range(7):
-            angle = math.radians(200 + i * 22) if side < 0 else math.radians(-20 - i * 22)
-            x = 150 + 112 * math.cos(angle)
-            y = 150 - 112 * math.sin(angle)
-            tilt = math.degrees(-angle) + (90 if side < 0 else -90)
+            a = math.radians(start + i * step)
+            x = 150 + 112 * math.cos(a)
+            y = 150 - 112 * math.sin(a)
+            tilt = 180 - (start + i * step)
             body += ellipse(f"{x:.1f}", f"{y:.1f}", 12, 26, GOLD, INK, 3,
                             f' transform="rotate({tilt:.1f} {x:.1f} {y:.1f})"')
     body += path("M120 272 Q150 292 180 272", "none", RED, 8)
