@@ -4,75 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 
-#include "core/Game.h"
 #include "core/GameLoop.h"
-#include "core/GameTime.h"
-#include "core/Tutorials.h"
-#include "engine/App.h"
-#include "engine/DataFolder.h"
-#include "engine/Tween.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Template.h"
-#include "engine/sdl/FrontEnd.h"
+#include "play/DrawnScreen.h"
 #include "support/LogCapture.h"
 #include "support/ScreenshotCheck.h"
-#include "support/TempFolder.h"
 #include "ui/DayEndView.h"
-#include "ui/UIComponents.h"
-#include "ui/UIResources.h"
 
 namespace {
 
 const std::filesystem::path kHere = std::filesystem::path(__FILE__).parent_path();
 
-bool UseSilentAudio() { return setenv("SDL_AUDIODRIVER", "dummy", 1) == 0; }
-
-class DayEndScreensTest : public testing::Test {
+class DayEndScreensTest : public TestSupport::DrawnScreen {
 protected:
-    DayEndScreensTest() {
-        Engine::DataFolder::SetPath(data.Path());
-        Vaskor::UIComponents::Register();
-        Engine::Template::ClearCache();
-    }
-    ~DayEndScreensTest() override {
-        scene.reset();
-        frontEnd.reset();
-        Engine::Template::ClearCache();
-        Engine::DataFolder::SetPath({});
-    }
-
     void Open(int width, int height) {
-        frontEnd = std::make_unique<Engine::Sdl::FrontEnd>(
-            app, Engine::Sdl::FrontEnd::Options{.width = width, .height = height, .offscreen = true});
-        ASSERT_TRUE(frontEnd->IsOpen());
-        scene = std::make_unique<Engine::Scene>(app, frontEnd->GetScreenSize());
-        frontEnd->Show(*scene);
-        game.rt = &scene->GetCanvas();
-        game.uiTemplates = std::make_unique<Vaskor::UIResources>();
+        OpenScene(width, height);
         game.uiTemplates->DayEndTemplate.Load();
         game.uiTemplates->NightPassingTransitionTemplate.Load();
-        game.time = std::make_unique<Vaskor::GameTime>();
-        game.time->Initialize(&game);
-        game.tutorials = std::make_unique<Vaskor::Tutorials>();
         game.tutorials->Complete(Vaskor::Tutorials::Step::Wife);  // the tavern stays locked
         game.loop = std::make_unique<Vaskor::GameLoop>();
         game.loop->Initialize(&game);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) app.Step(app.TargetFrameTime());
-    }
-
-    bool silent = UseSilentAudio();
-    TestSupport::TempFolder data;
-    Engine::App app;
-    Engine::Tweens tweens{app};
-    Vaskor::Game game;
-    std::unique_ptr<Engine::Sdl::FrontEnd> frontEnd;
-    std::unique_ptr<Engine::Scene> scene;
 };
 
 TEST_F(DayEndScreensTest, TheMenuInPortraitAndTheNightFallingOverIt) {

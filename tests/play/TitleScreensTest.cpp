@@ -4,65 +4,29 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "core/Game.h"
-#include "core/GameTime.h"
-#include "core/Tutorials.h"
-#include "engine/App.h"
-#include "engine/DataFolder.h"
-#include "engine/Tween.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Template.h"
-#include "engine/sdl/FrontEnd.h"
+#include "play/DrawnScreen.h"
 #include "rules/EndingManager.h"
 #include "support/LogCapture.h"
 #include "support/ScreenshotCheck.h"
-#include "support/TempFolder.h"
 #include "ui/DeathPage.h"
 #include "ui/MainMenu.h"
 #include "ui/PauseScreen.h"
 #include "ui/TombStone.h"
-#include "ui/UIComponents.h"
-#include "ui/UIResources.h"
 
 namespace {
 
 const std::filesystem::path kHere = std::filesystem::path(__FILE__).parent_path();
 
-bool UseSilentAudio() { return setenv("SDL_AUDIODRIVER", "dummy", 1) == 0; }
-
-class TitleScreensTest : public testing::Test {
+class TitleScreensTest : public TestSupport::DrawnScreen {
 protected:
-    TitleScreensTest() {
-        Engine::DataFolder::SetPath(data.Path());
-        Vaskor::UIComponents::Register();
-        Engine::Template::ClearCache();
-    }
-    ~TitleScreensTest() override {
-        scene.reset();
-        frontEnd.reset();
-        Engine::Template::ClearCache();
-        Engine::DataFolder::SetPath({});
-    }
-
     void Open(int width, int height) {
-        frontEnd = std::make_unique<Engine::Sdl::FrontEnd>(
-            app, Engine::Sdl::FrontEnd::Options{.width = width, .height = height, .offscreen = true});
-        ASSERT_TRUE(frontEnd->IsOpen());
-        scene = std::make_unique<Engine::Scene>(app, frontEnd->GetScreenSize());
-        frontEnd->Show(*scene);
-        game.rt = &scene->GetCanvas();
-        game.uiTemplates = std::make_unique<Vaskor::UIResources>();
+        OpenScene(width, height);
         game.uiTemplates->MainMenuTemplate.Load();
         game.uiTemplates->TombstoneViewTemplate.Load();
         game.uiTemplates->PauseScreenTemplate.Load();
-        game.time = std::make_unique<Vaskor::GameTime>();
-        game.time->Initialize(&game);
-        game.tutorials = std::make_unique<Vaskor::Tutorials>();
         game.endings = std::make_unique<Vaskor::EndingManager>(
             "Trigger,Description,Content,ShortReason,AceComment,Achievement,Reward,Reward Description,ArtID\n"
             "Suicide,,,Laid down the stole,,,,,\n"
@@ -79,17 +43,6 @@ protected:
             game.time->history.entries.push_back(entry);
         }
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) app.Step(app.TargetFrameTime());
-    }
-
-    bool silent = UseSilentAudio();
-    TestSupport::TempFolder data;
-    Engine::App app;
-    Engine::Tweens tweens{app};
-    Vaskor::Game game;
-    std::unique_ptr<Engine::Sdl::FrontEnd> frontEnd;
-    std::unique_ptr<Engine::Scene> scene;
 };
 
 TEST_F(TitleScreensTest, TheGraveyardInPortraitAndAStoneUpClose) {
