@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -100,14 +100,8 @@ TEST(CSVReaderTest, IllFormedUtf8BecomesReplacementCharacters) {
 
 class CSVReaderFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("csv_reader_test_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path folder_;
+    TestSupport::TempFolder temp_;
+    const std::filesystem::path folder_ = temp_.Path();
 };
 
 TEST_F(CSVReaderFileTest, ReadsAFileLikeItsBytes) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +9,7 @@
 
 #include "foundation/CSVReader.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -17,19 +17,14 @@ using Imbrel::CSVWriter;
 
 class CSVWriterTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("csv_writer_test_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    TestSupport::TempFolder temp_;
+    const std::filesystem::path folder_ = temp_.Path();
 
     static std::string Read(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
-    std::filesystem::path folder_;
 };
 
 TEST_F(CSVWriterTest, WritesQuotedValuesUnderTheHeader) {
