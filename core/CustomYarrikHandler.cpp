@@ -17,6 +17,7 @@
 #include "core/Settlement.h"
 #include "core/SituationDealer.h"
 #include "core/StorySituation.h"
+#include "core/UsageTracker.h"
 #include "engine/Log.h"
 #include "rules/BonusManager.h"
 #include "rules/DeadlySinCategory.h"
@@ -243,7 +244,9 @@ bool CustomYarrikHandler::Handle(QuestNodes::DeckEvent& event) {
         Engine::Log::Warning("[CustomYarrikHandler] Deck " + deck->name + " already in use.");
         return true;
     }
-    if (deck->name != "Hamlet" && Has(game->loop.get(), "day loop")) {
+    if (deck->name == "Hamlet") {
+        if (game->tracker) game->tracker->SendParishUpgrade(*game, deck->name);
+    } else if (Has(game->loop.get(), "day loop")) {
         GameEventInterrupt announce;
         announce.type = deck->IsGrowthDeck() ? ScriptNodes::GameEventNode::Type::ParishUpgrade
                                              : ScriptNodes::GameEventNode::Type::Improvement;

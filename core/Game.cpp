@@ -15,6 +15,7 @@
 #include "core/SituationDealer.h"
 #include "core/StringManager.h"
 #include "core/Tutorials.h"
+#include "core/UsageTracker.h"
 #include "core/VersionHandler.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -116,10 +117,8 @@ Engine::Routine Game::Load() {
     co_await OnGameLoaded();
 }
 
-// Not built yet, each in its place below: the crash reporter, the story
-// engine's event handler and callbacks, the situation watcher, the story
-// characters, the endings table and the analytics tracker.
-// Their steps keep their frames.
+// Not built yet: the crash reporter and the situation watcher. The usage
+// tracker is not made here: Game::tracker stays what its owner set, or null.
 Engine::Routine Game::LoadNoDependency() {
     Imbrel::DataEncoder::InitializePattern(Engine::Settings::ScramblePattern());
     challenges = std::make_unique<ChallengeManager>(this);
@@ -183,11 +182,11 @@ Engine::Routine Game::LoadUI() {
     screens().InitializeCoins(*this);
 }
 
-// The game-opening analytics event comes with the tracker.
 Engine::Routine Game::OnGameLoaded() {
     std::function<void(bool)> loaded = [this](bool loadedSuccessfully) { OnSaveLoaded(loadedSuccessfully); };
     co_await LoadSave(loaded);
     co_await screens().CloseLoadingScreen(*this);
+    if (tracker) tracker->SendGameOpenEvent();
     co_await Engine::WaitSeconds(kStartDelay);
 }
 

@@ -32,6 +32,7 @@
 #include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/RoutineHost.h"
+#include "engine/scene/WeakRef.h"
 #include "foundation/Version.h"
 #include "story/IYarrikContext.h"
 
@@ -42,6 +43,7 @@ class SceneObject;
 namespace Vaskor {
 
 class BonusManager;
+class CanvasParticles;
 class ChallengeManager;
 class DeadlySins;
 class EndingManager;
@@ -62,6 +64,7 @@ class StoryCharacterManager;
 class StringManager;
 class Tutorials;
 class UIResources;
+class UsageTracker;
 
 class Game : public Yarrik::IYarrikContext, public Engine::RoutineHost {
 public:
@@ -109,12 +112,17 @@ public:
     std::unique_ptr<EndingManager> endings;
     // The parish missions over the quest lines.
     std::unique_ptr<Missions> missions;
+    // The process's usage tracker; not owned, null when nothing is reported.
+    UsageTracker* tracker = nullptr;
     // The UI template registry; made by the screens when they load their
     // templates, null headless.
     std::unique_ptr<UIResources> uiTemplates;
     // The root canvas: the parent of every screen, popup and letter; taken
     // from the current scene at start-up, null headless.
     Engine::SceneObject* rt = nullptr;
+    // The weather layer (rain, snow) that pages show; spawned at start-up by
+    // the screens, empty headless and once its object is gone.
+    Engine::WeakRef<CanvasParticles> canvasParticles;
     // The play scene's confessionary view; not owned (the screens own it).
     // Null until start-up spawns it, and in tests that do without one.
     IConfessionary* confessionary = nullptr;

@@ -8,6 +8,7 @@
 #include "core/GameLoop.h"
 #include "core/GameScreens.h"
 #include "core/Tutorials.h"
+#include "core/UsageTracker.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
@@ -167,6 +168,7 @@ void GameTime::AdvanceDay() {
 void GameTime::OnSeasonWillEnd() { Trigger(Event::OnSeasonWillEnd); }
 
 void GameTime::AdvanceSeason() {
+    if (game_ && game_->tracker) game_->tracker->SendSeasonEnd(*game_);
     ++season;
     OnNewSeason();
     if (game_ && game_->tutorials && !game_->tutorials->IsPlayed(Tutorials::Step::FirstNewSeason)) {

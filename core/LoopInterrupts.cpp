@@ -9,6 +9,7 @@
 #include "core/IDayEndRoutines.h"
 #include "core/Presentation.h"
 #include "core/SituationDealer.h"
+#include "core/UsageTracker.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "rules/ChallengeManager.h"
@@ -145,6 +146,7 @@ void LoopInterrupts::UpgradeParish(const std::string& deckName) {
         return;
     }
     game->decks->pendingGrowths.push_back(deck);
+    if (game->tracker) game->tracker->SendParishUpgrade(*game, deck->name);
 }
 
 int LoopInterrupts::PeekRoutineCount(Point point) const {

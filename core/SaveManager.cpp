@@ -15,6 +15,7 @@
 #include "core/Settlement.h"
 #include "core/SituationDealer.h"
 #include "core/Tutorials.h"
+#include "core/UsageTracker.h"
 #include "core/VersionHandler.h"
 #include "engine/Base64.h"
 #include "engine/DataFolder.h"
@@ -275,6 +276,7 @@ void SaveManager::OnFirstTime(Game& game) {
     if (game.purse) game.purse->Reset(true);
     if (game.family) game.family->Reset();
     if (game.time) game.time->OnFirstRun();
+    if (game.tracker) game.tracker->SendParishUpgrade(game, "Initial");
 }
 
 void SaveManager::HardReset(Game& game) {

@@ -1,10 +1,12 @@
 #include "rules/Killer.h"
 
 #include <memory>
+#include <string>
 
 #include "core/Game.h"
 #include "core/PromiseKinds.h"
 #include "core/SituationDealer.h"
+#include "core/StringManager.h"
 #include "rules/BonusManager.h"
 #include "rules/DeadlySinCategory.h"
 #include "rules/DeadlySins.h"
@@ -60,7 +62,8 @@ bool Killer::OnEvent(const std::string& eventID) {
     if (ScriptedPerson::OnEvent(eventID)) return true;
     if (!game) return false;
     if (eventID == "coinSpent") {
-        if (game->purse) game->purse->AddTransaction(kPaymentLabel, -kPayment, "", false);
+        const std::string label = game->strings ? game->strings->GetString(kPaymentLabelID) : kPaymentLabelID;
+        if (game->purse) game->purse->AddTransaction(label, -kPayment, "", false);
         return true;
     }
     if (eventID == "noMoney") {

@@ -23,7 +23,8 @@ class Killer : public ScriptedPerson {
 public:
     static constexpr int kWeight = 50;
     static constexpr int kPayment = 5;
-    static constexpr const char* kPaymentLabel = "The stranger's fee";
+    // The string id of the fee's line in the ledger.
+    static constexpr const char* kPaymentLabelID = "killer_payment";
 
     bool appearedToday = false;
     DeadlySinCategory* wrath = nullptr;

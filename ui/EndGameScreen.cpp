@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/IConfessionary.h"
+#include "core/UsageTracker.h"
 #include "engine/Log.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
@@ -136,6 +137,7 @@ void EndGameScreen::OnClose() {
 
 void EndGameScreen::OnAnimEnded(const std::string& name) {
     if (name == kShowState && stage_ == Stage::Appearing) {
+        if (game && game->tracker) game->tracker->SendDeathEvent(*game, endingID);
         Engine::WeakRef<EndGameScreen> self(this);
         Run(onShowDone);
         if (!self) return;

@@ -9,7 +9,8 @@
 // plays its "Death" state to its end. 0.66 s later the page plays "Show",
 // whose "PlaySound" event plays the ending's sound unless sound is muted.
 //
-// Promises, in order: when "Show" ends `onShowDone` runs, and only then does
+// Promises, in order: when "Show" ends the death is reported once to the
+// usage tracker (Game::tracker), then `onShowDone` runs, and only then does
 // Continue take a tap. Continue takes one tap only: the tap sound, then
 // `onScreenDone` (what follows is built while the page hides, and the page
 // stays drawn above it), then "Hide". When "Hide" ends the gauges are

@@ -11,6 +11,7 @@
 #include "core/GameTime.h"
 #include "core/PromiseKinds.h"
 #include "core/SituationDealer.h"
+#include "core/StringManager.h"
 #include "rules/BonusManager.h"
 #include "rules/DeadlySinCategory.h"
 #include "rules/DeadlySins.h"
@@ -85,9 +86,12 @@ TEST(KillerTest, AppearsWhenAngerAndAvariceAreBothAtTheLimitAndOnceADay) {
 TEST(KillerTest, TakesHisFeeOrComesBackTomorrowAndRemembersTheDay) {
     SpecialParish<VaskorSpecialCards::Killer> parish("Killer");
     parish.game.purse->Reset(true);
+    parish.game.strings = std::make_unique<Vaskor::StringManager>();
+    parish.game.strings->Initialize("ID,String\nkiller_payment,A fee for silence\n");
     const int gold = parish.game.purse->goldCoins;
     EXPECT_TRUE(parish.person->OnEvent("coinSpent"));
     EXPECT_EQ(parish.game.purse->goldCoins, gold - 5);
+    EXPECT_EQ(parish.game.purse->GetLastDayLog().back().description, "A fee for silence");
 
     EXPECT_TRUE(parish.person->OnEvent("noMoney"));
     const auto& promises = parish.dealer().promises().promises;

@@ -17,6 +17,7 @@
 #include "rules/EndingManager.h"
 #include "rules/RandomPerson.h"
 #include "support/LogCapture.h"
+#include "support/RecordingTracker.h"
 #include "support/MetersGame.h"
 #include "support/PlayerCard.h"
 #include "support/SceneFixture.h"
@@ -165,7 +166,9 @@ TEST_F(EndGameScreenTest, ThePageShowsOnceThePersonHasLeftAndTheMeterHasDied) {
     }
 }
 
-TEST_F(EndGameScreenTest, ShownThenContinueThenTheCallbackThenHide) {
+TEST_F(EndGameScreenTest, DeathReportedThenShownThenContinueThenTheCallbackThenHide) {
+    TestSupport::RecordingTracker tracker(calls);
+    game.tracker = &tracker;
     ASSERT_NE(Spawn("Poverty"), nullptr);
     EXPECT_EQ(screen->reason->text, "The bailiff took the pews and then the priest.");
     ASSERT_GE(SecondsUntil([&] { return State() == "Show"; }), 0);
@@ -174,18 +177,20 @@ TEST_F(EndGameScreenTest, ShownThenContinueThenTheCallbackThenHide) {
     EXPECT_FALSE(Interactable());
     Press();
     ASSERT_GE(SecondsUntil([&] { return Shown(); }), 0);
-    EXPECT_EQ(calls, std::vector<std::string>{"shown"});  // before Continue was on
+    // The death is reported once, before the ending is booked, which comes before Continue is on.
+    EXPECT_EQ(calls, (std::vector<std::string>{"death Poverty", "shown"}));
     EXPECT_TRUE(Interactable());
     EXPECT_FLOAT_EQ(screen->animator->GetNormalizedTime(), 1);
 
     Press();
-    EXPECT_EQ(calls, (std::vector<std::string>{"shown", "closed"}));  // before "Hide" began
+    EXPECT_EQ(calls, (std::vector<std::string>{"death Poverty", "shown", "closed"}));  // before "Hide" began
     EXPECT_EQ(State(), "Hide");
     EXPECT_FALSE(Interactable());
     Press();  // a second tap is ignored
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls.size(), 3u);
     ASSERT_GE(SecondsUntil([&] { return !screen; }), 0);
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls.size(), 3u);
+    game.tracker = nullptr;
 }
 
 TEST_F(EndGameScreenTest, ThePageStaysAboveWhatItsCallbackOpens) {
