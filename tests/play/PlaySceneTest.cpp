@@ -1,8 +1,9 @@
 // The game played as a person plays it: from the loading screen through the
 // first season and into the next, answering each card by dragging it with
 // the pointer; and
-// three pictures of play kept as references (a villager's deed held towards
-// forgive with its gauge preview, the same towards punish, coins in flight).
+// pictures of play kept as references (a villager's deed held towards
+// forgive with its gauge preview, the same towards punish, coins in flight,
+// the page of a priest's ending).
 
 #include <cstdio>
 #include <filesystem>
@@ -114,6 +115,23 @@ TEST_F(PlayScene, APictureOfCoinsInFlight) {
     Frames(12);
     EXPECT_GT(Vaskor::AnimatedCoin::activeCoins, 0);
     TestSupport::ExpectMatchesReference(frontEnd->Capture(), kHere, "CoinsInFlight");
+}
+
+TEST_F(PlayScene, APictureOfAnEnding) {
+    BootDrawn();
+    ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kFirstCardFrames));
+    for (int answers = 0; answers < 20 && !VillagerConfesses(); ++answers) {
+        Swipe(true);
+        ASSERT_TRUE(RunUntil([&] { return !CardWaits(); }, 5));
+        ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kNextCardFrames));
+    }
+    game.sins->GetCategoryByType(Vaskor::DeadlySin::Boast)->Set(1000);
+    Swipe(true);
+    const auto pageShown = [&] {
+        return LiveButton<Vaskor::EndGameScreen>([](auto& page) { return page.continueBtn.Get(); }) != nullptr;
+    };
+    ASSERT_TRUE(RunUntil(pageShown, kNextCardFrames)) << Situation();
+    TestSupport::ExpectMatchesReference(frontEnd->Capture(), kHere, "EndingPage");
 }
 
 }  // namespace
