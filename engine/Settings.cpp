@@ -26,6 +26,12 @@ constexpr Default kDefaults[] = {
     {"twitterUrl", ""},
     {"instagramUrl", ""},
     {"discordUrl", ""},
+    // The usage analytics: the service's track address, ending in
+    // "/track/?data=", and the project token. With no address the game
+    // reports nothing: it sends only where the studio has configured an
+    // endpoint.
+    {"analyticsBaseUrl", ""},
+    {"analyticsToken", ""},
 };
 
 constexpr std::size_t kScramblePatternSize = 5;

@@ -13,6 +13,10 @@ public:
     static inline bool ignoreOutcomeDeltas = false;
     // Every tutorial step reads as played.
     static inline bool disableTutorials = false;
+    // The developer screens can be reached; usage events are not sent.
+    static inline bool cheatMenu = false;
+    // Usage events are dropped silently.
+    static inline bool disableTracking = false;
 };
 
 }  // namespace Vaskor

@@ -8,8 +8,9 @@ set -euo pipefail
 
 build_packages=(cmake ninja-build g++ pkg-config)
 # The front end: window, sprites (PNG and SVG), text, sound, and the default
-# font (EB Garamond, installed under /usr/share/fonts/opentype/ebgaramond/).
-play_packages=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-ebgaramond)
+# font (EB Garamond, installed under /usr/share/fonts/opentype/ebgaramond/);
+# the HTTP transport of the analytics.
+play_packages=(libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-ebgaramond libcurl4-openssl-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 
 case "${1:-play}" in

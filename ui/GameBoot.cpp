@@ -6,6 +6,7 @@
 #include "core/DayEndRoutines.h"
 #include "core/GameData.h"
 #include "engine/scene/Scene.h"
+#include "telemetry/MixPanelTracker.h"
 #include "ui/LoadingScreen.h"
 #include "ui/SceneDayEndScreens.h"
 #include "ui/ScenePresentation.h"
@@ -23,6 +24,7 @@ void BootGame(Game& game, Engine::Scene& scene) {
     game.SetScreens(std::make_unique<SceneScreens>(loading));
     game.SetPresentation(std::make_unique<ScenePresentation>(game));
     game.dayEnd = std::make_unique<DayEndRoutines>(std::make_unique<SceneDayEndScreens>());
+    game.tracker = Tracking::MixPanelTracker::GetOrCreate();
     game.StartUp();
 }
 

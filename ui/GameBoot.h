@@ -1,7 +1,8 @@
 #pragma once
 // Starts a game root in a scene the way the game itself does: the loading
 // screen over the canvas, the sound player, the real screens and
-// presentation, the end-of-day routines with their screens, the shipped
+// presentation, the end-of-day routines with their screens, the usage
+// tracker (none unless an analytics endpoint is configured), the shipped
 // content tables, then the root's start-up.
 //
 // The root must outlive the scene (declare it first): the screens keep
