@@ -218,6 +218,17 @@ GameTime::Season GameTime::GetSeasonFromString(std::string_view text) {
     return Season::Any;
 }
 
+const char* GameTime::GetSeasonName(Season season) {
+    switch (season) {
+        case Season::Spring: return "Spring";
+        case Season::Summer: return "Summer";
+        case Season::Autumn: return "Autumn";
+        case Season::Winter: return "Winter";
+        case Season::Any: break;
+    }
+    return "Any";
+}
+
 void GameTime::PostGameLoad() {
     if (!currentTry) {
         if (game_) game_->screens().OpenTitleScreen(*game_);

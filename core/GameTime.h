@@ -123,6 +123,8 @@ public:
     Season GetNextSeasonType() const;
     // "Spring", "Summer", "Fall", "Winter", "Any"; anything else warns and gives Any.
     static Season GetSeasonFromString(std::string_view text);
+    // The season's name as the player reads it: "Spring", "Summer", "Autumn", "Winter" ("Any").
+    static const char* GetSeasonName(Season season);
 
     // The last step of a successful load: the title screen when no priest is
     // alive; otherwise, by the last event, the pause screen over a working

@@ -23,17 +23,6 @@ Engine::WeakRef<TopPanel>& current() {
     return panel;
 }
 
-const char* SeasonName(GameTime::Season season) {
-    switch (season) {
-        case GameTime::Season::Spring: return "Spring";
-        case GameTime::Season::Summer: return "Summer";
-        case GameTime::Season::Autumn: return "Autumn";
-        case GameTime::Season::Winter: return "Winter";
-        case GameTime::Season::Any: break;
-    }
-    return "Any";
-}
-
 void SetText(const Engine::WeakRef<Engine::Text>& target, const std::string& text) {
     Engine::Text* view = target.Get();
     if (view && view->text != text) view->text = text;
@@ -71,7 +60,7 @@ Engine::RectTransform* TopPanel::PurseIcon() const {
 std::string TopPanel::DayLine(const GameTime& time, const Tutorials* tutorials) {
     std::string line = "Day " + std::to_string(time.day);
     if (tutorials && tutorials->IsPlayed(Tutorials::Step::FirstNewSeason)) {
-        line = std::string(SeasonName(time.GetSeasonType())) + ", " + line;
+        line = std::string(GameTime::GetSeasonName(time.GetSeasonType())) + ", " + line;
     }
     return line;
 }
