@@ -26,7 +26,7 @@ public:
     // The confessionary view, made the root's first child so that every
     // later screen is drawn above it; the screens own it. Null: none.
     virtual IConfessionary* SpawnConfessionary(Game& /*game*/) { return nullptr; }
-    // The weather particle layer.
+    // The weather particle layer, kept in Game::canvasParticles.
     virtual void SpawnParticles(Game& /*game*/) {}
     // The flying coins.
     virtual void InitializeCoins(Game& /*game*/) {}

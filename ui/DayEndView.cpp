@@ -1,7 +1,5 @@
 #include "ui/DayEndView.h"
 
-#include <string>
-
 #include "core/Game.h"
 #include "core/GameTime.h"
 #include "core/Tutorials.h"
@@ -12,9 +10,14 @@
 #include "engine/scene/TemplateFields.h"
 #include "foundation/BackStack.h"
 #include "ui/ExitConfirmationPopup.h"
+#include "ui/FamilyView.h"
+#include "ui/Ledger.h"
+#include "ui/MissionView.h"
+#include "ui/ParishView.h"
 #include "ui/NightPassingTransition.h"
 #include "ui/ScreenSpawn.h"
 #include "ui/Sounds.h"
+#include "ui/TavernView.h"
 #include "ui/TopPanel.h"
 #include "ui/UIResources.h"
 
@@ -33,11 +36,6 @@ void SetUnlocked(Engine::Button* button, bool unlocked) {
     if (!button) return;
     button->interactable = unlocked;
     if (auto* group = button->GetComponent<Engine::CanvasGroup>()) group->alpha = unlocked ? 1.0f : 0.45f;
-}
-
-// The village pages open from the menu once they exist.
-void NotBuiltYet(const char* page) {
-    Engine::Log::Info(std::string("[DayEndView] The ") + page + " page is not built yet; nothing opens.");
 }
 
 }  // namespace
@@ -137,19 +135,19 @@ void DayEndView::OnAction(int action) {
             GoToSleep();
             break;
         case Action::Mission:
-            NotBuiltYet("missions");
+            if (game && submenusParent) MissionView::Spawn(*game, submenusParent->GetObject());
             break;
         case Action::Tavern:
-            NotBuiltYet("tavern");
+            if (game && submenusParent) TavernView::Spawn(*game, submenusParent->GetObject());
             break;
         case Action::Family:
-            NotBuiltYet("family");
+            if (game && submenusParent) FamilyView::Spawn(*game, submenusParent->GetObject());
             break;
         case Action::Finances:
-            NotBuiltYet("ledger");
+            if (game && submenusParent) Ledger::Spawn(*game, submenusParent->GetObject());
             break;
         case Action::Parish:
-            NotBuiltYet("parish");
+            if (game && submenusParent) ParishView::Spawn(*game, submenusParent->GetObject());
             break;
         default:
             break;

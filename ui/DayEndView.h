@@ -11,9 +11,8 @@
 // the Tavern step has. From the moment the player goes to sleep the menu
 // takes no more input: no button and no back key. While it lives the back
 // key opens the quit confirmation and leaves the menu open. The landscape
-// margins are shown only on a screen wider than tall.
-//
-// The village pages are not built yet: their buttons say so in the log.
+// margins are shown only on a screen wider than tall. Each village page is
+// cloned under submenusParent and closes itself.
 
 #include <memory>
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/TemplateFields.h"
 #include "rules/AchievementNotificationCounter.h"
+#include "ui/AchievementView.h"
 #include "ui/CreditsView.h"
 #include "ui/DeathPage.h"
 #include "ui/ExitConfirmationPopup.h"
@@ -170,9 +171,14 @@ Engine::Routine MainMenu::StartNewGame() {
 }
 
 void MainMenu::OnAchievementsPressed() {
-    if (starting_) return;
+    if (starting_ || !game || !game->rt) return;
     PlayTap();
-    Engine::Log::Info("[MainMenu] The achievements browser is not in this build yet; nothing opens.");
+    // A seen mark is saved at once: the title screen is the one place it
+    // would otherwise wait for the next priest's save.
+    AchievementView::Spawn(*game, *game->rt, [menu = Engine::WeakRef<MainMenu>(this), root = game] {
+        if (MainMenu* title = menu.Get()) title->OnRefreshNotifications();
+        SaveManager::Save(*root);
+    });
 }
 
 void MainMenu::OnRefreshNotifications() {

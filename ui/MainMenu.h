@@ -12,8 +12,9 @@
 // A new game starts the priest at once and fades the screen out over
 // 0.66 s; from the press on the screen takes no input (buttons, stones,
 // the back key). The screen destroys itself when the fade ends and then
-// restarts the clock. Muting here is saved at once: the title screen is
-// the one place a change would otherwise wait for the next priest's save.
+// restarts the clock. Muting here, and achievements marked seen in the
+// browser opened from here, are saved at once: the title screen is the one
+// place a change would otherwise wait for the next priest's save.
 //
 // It answers the device back key (the quit confirmation) from its creation
 // to its destruction.

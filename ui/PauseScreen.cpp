@@ -12,6 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateFields.h"
 #include "rules/AchievementNotificationCounter.h"
+#include "ui/AchievementView.h"
 #include "ui/ExitConfirmationPopup.h"
 #include "ui/HardResetConfirmationPopup.h"
 #include "ui/ScreenSpawn.h"
@@ -157,7 +158,10 @@ void PauseScreen::CommitSuicide() {
 
 void PauseScreen::OnAchievementsClicked() {
     PlayTap();
-    Engine::Log::Info("[PauseScreen] The achievements browser is not in this build yet; nothing opens.");
+    if (!game || !game->rt) return;
+    AchievementView::Spawn(*game, *game->rt, [screen = Engine::WeakRef<PauseScreen>(this)] {
+        if (PauseScreen* menu = screen.Get()) menu->OnRefreshNotifications();
+    });
 }
 
 void PauseScreen::OnSocialButton() {

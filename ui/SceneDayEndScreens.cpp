@@ -1,7 +1,10 @@
 #include "ui/SceneDayEndScreens.h"
 
+#include <utility>
+
 #include "ui/DayEndView.h"
 #include "ui/ScreenSpawn.h"
+#include "ui/SeasonEndScreen.h"
 #include "ui/SinCategoryView.h"
 #include "ui/TopPanel.h"
 
@@ -20,6 +23,12 @@ Engine::Routine SceneDayEndScreens::ShowDayEndMenu(Game& game, bool doEnterAnim)
         co_return;
     }
     co_await DayEndScreens::ShowDayEndMenu(game, doEnterAnim);
+}
+
+Engine::Routine SceneDayEndScreens::ShowSeasonEnd(Game& game, std::shared_ptr<GameDeckDefinition> upgrade,
+                                                  bool doInitialAnim) {
+    if (upgrade) return SeasonEndScreen::DoRoutineWithUpgrade(game, std::move(upgrade), doInitialAnim);
+    return SeasonEndScreen::DoRoutine(game, doInitialAnim);
 }
 
 }  // namespace Vaskor

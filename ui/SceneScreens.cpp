@@ -15,6 +15,7 @@
 #include "ui/MainMenu.h"
 #include "ui/NightPassingTransition.h"
 #include "ui/PauseScreen.h"
+#include "ui/SeasonEndScreen.h"
 #include "ui/TopPanel.h"
 #include "ui/UIResources.h"
 
@@ -41,7 +42,7 @@ IConfessionary* SceneScreens::SpawnConfessionary(Game& game) {
 }
 
 void SceneScreens::SpawnParticles(Game& game) {
-    if (game.uiTemplates) CanvasParticles::Spawn(*game.uiTemplates);
+    if (game.uiTemplates) game.canvasParticles = CanvasParticles::Spawn(*game.uiTemplates);
 }
 
 void SceneScreens::InitializeCoins(Game& game) { AnimatedCoin::Initialize(game); }
@@ -77,6 +78,7 @@ void SceneScreens::CloseForReset(Game& game) {
     if (!game.rt) return;
     DestroyAll<DayEndView>(*game.rt);
     DestroyAll<NightPassingTransition>(*game.rt);
+    DestroyAll<SeasonEndScreen>(*game.rt);
 }
 
 void SceneScreens::ShowEnding(Game& game, const std::string& endingID, DeadlySinCategory* category, Callback onShown,

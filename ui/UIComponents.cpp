@@ -4,6 +4,9 @@
 #include "foundation/AnimationSound.h"
 #include "foundation/PageScroller.h"
 #include "foundation/UIWidthScaler.h"
+#include "ui/AchievementItemView.h"
+#include "ui/AchievementView.h"
+#include "ui/AchievementsPage.h"
 #include "ui/AnimatedCoin.h"
 #include "ui/CanvasParticles.h"
 #include "ui/CategoryCapView.h"
@@ -16,9 +19,12 @@
 #include "ui/ConfessionDragZone.h"
 #include "ui/DayEndView.h"
 #include "ui/EndGameScreen.h"
+#include "ui/FamilyView.h"
+#include "ui/FamilyViewEntry.h"
 #include "ui/ImprovementPopup.h"
 #include "ui/InfoPopup.h"
 #include "ui/Letter.h"
+#include "ui/Ledger.h"
 #include "ui/LoadingScreen.h"
 #include "ui/NightPassingTransition.h"
 #include "ui/WorkEndingPopup.h"
@@ -39,10 +45,23 @@
 #include "ui/HardResetConfirmationPopup.h"
 #include "ui/LandscapePlacement.h"
 #include "ui/MainMenu.h"
+#include "ui/MissionThumb.h"
+#include "ui/MissionView.h"
+#include "ui/ParishView.h"
 #include "ui/PauseScreen.h"
+#include "ui/NextSeasonScreen.h"
+#include "ui/Histogram.h"
+#include "ui/HistogramPeriodView.h"
+#include "ui/HistogramSeasonView.h"
+#include "ui/NewSeasonScreen.h"
+#include "ui/ParishGrowthScreen.h"
+#include "ui/SeasonEndScreen.h"
+#include "ui/StatsScreen.h"
 #include "ui/SocialPopup.h"
 #include "ui/TombStone.h"
 #include "ui/TombstoneView.h"
+#include "ui/TavernView.h"
+#include "ui/TavernWhisperView.h"
 
 namespace Vaskor {
 
@@ -55,6 +74,9 @@ void UIComponents::Register() {
     ComponentRegistry::Register<LoadingScreen>("LoadingScreen");
     ComponentRegistry::Register<DayEndView>("DayEndView");
     ComponentRegistry::Register<NightPassingTransition>("NightPassingTransition");
+    ComponentRegistry::Register<FamilyView>("FamilyView");
+    ComponentRegistry::Register<FamilyViewEntry>("FamilyViewEntry");
+    ComponentRegistry::Register<Ledger>("Ledger");
     ComponentRegistry::Register<EndGameScreen>("EndGameScreen");
     ComponentRegistry::Register<InfoPopup>("InfoPopup");
     ComponentRegistry::Register<DayEndingPopup>("DayEndingPopup");
@@ -87,12 +109,28 @@ void UIComponents::Register() {
     ComponentRegistry::Register<DeathPage>("DeathPage");
     ComponentRegistry::Register<TombStone>("TombStone");
     ComponentRegistry::Register<TombstoneView>("TombstoneView");
+    ComponentRegistry::Register<TavernView>("TavernView");
+    ComponentRegistry::Register<TavernWhisperView>("TavernWhisperView");
     ComponentRegistry::Register<CreditsView>("CreditsView");
     ComponentRegistry::Register<SocialPopup>("SocialPopup");
     ComponentRegistry::Register<SocialLinkButton>("SocialLinkButton");
     ComponentRegistry::Register<PauseScreen>("PauseScreen");
     ComponentRegistry::Register<ExitConfirmationPopup>("ExitConfirmationPopup");
     ComponentRegistry::Register<HardResetConfirmationPopup>("HardResetConfirmationPopup");
+    ComponentRegistry::Register<AchievementView>("AchievementView");
+    ComponentRegistry::Register<AchievementsPage>("AchievementsPage");
+    ComponentRegistry::Register<AchievementItemView>("AchievementItemView");
+    ComponentRegistry::Register<SeasonEndScreen>("SeasonEndScreen");
+    ComponentRegistry::Register<StatsScreen>("StatsScreen");
+    ComponentRegistry::Register<ParishGrowthScreen>("ParishGrowthScreen");
+    ComponentRegistry::Register<NextSeasonScreen>("NextSeasonScreen");
+    ComponentRegistry::Register<NewSeasonScreen>("NewSeasonScreen");
+    ComponentRegistry::Register<Histogram>("Histogram");
+    ComponentRegistry::Register<HistogramSeasonView>("HistogramSeasonView");
+    ComponentRegistry::Register<HistogramPeriodView>("HistogramPeriodView");
+    ComponentRegistry::Register<ParishView>("ParishView");
+    ComponentRegistry::Register<MissionView>("MissionView");
+    ComponentRegistry::Register<MissionThumb>("MissionThumb");
 }
 
 }  // namespace Vaskor

@@ -154,19 +154,10 @@ TEST_F(DayEndViewTest, TheBackKeyOpensTheQuitConfirmationAndKeepsTheMenu) {
     EXPECT_EQ(Count("DayEndView"), 1);
 }
 
-TEST_F(DayEndViewTest, TheVillagePagesSayTheyAreNotBuiltYet) {
+// The village pages' buttons are played in the running game (tests/play).
+TEST_F(DayEndViewTest, AnUnknownActionDoesNothing) {
     DayEndView* menu = Menu();
     ASSERT_NE(menu, nullptr);
-    struct Case {
-        Action action;
-        const char* page;
-    };
-    for (const Case& c : {Case{Action::Mission, "missions"}, Case{Action::Tavern, "tavern"},
-                          Case{Action::Family, "family"}, Case{Action::Finances, "ledger"},
-                          Case{Action::Parish, "parish"}}) {
-        menu->OnAction(static_cast<int>(c.action));
-        EXPECT_TRUE(log.Contains(std::string("[DayEndView] The ") + c.page + " page is not built yet; nothing opens."));
-    }
     menu->OnAction(42);
     Frame();
     EXPECT_EQ(Count("DayEndView"), 1);
