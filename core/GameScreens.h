@@ -21,7 +21,7 @@ public:
 
     // The UI template registry and its loading routine (one template per frame).
     virtual Engine::Routine LoadTemplates(Game& /*game*/) { return {}; }
-    // The top bar.
+    // The top bar, and what the tutorial's waits see of the scene (Game::callbacks.views).
     virtual void SpawnTopBar(Game& /*game*/) {}
     // The confessionary view, made the root's first child so that every
     // later screen is drawn above it; the screens own it. Null: none.

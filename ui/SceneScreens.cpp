@@ -15,6 +15,7 @@
 #include "ui/MainMenu.h"
 #include "ui/NightPassingTransition.h"
 #include "ui/PauseScreen.h"
+#include "ui/SceneTutorialViews.h"
 #include "ui/SeasonEndScreen.h"
 #include "ui/TopPanel.h"
 #include "ui/UIResources.h"
@@ -32,7 +33,10 @@ Engine::Routine SceneScreens::LoadTemplates(Game& game) {
     return game.uiTemplates->Load();
 }
 
-void SceneScreens::SpawnTopBar(Game& game) { TopPanel::Spawn(game); }
+void SceneScreens::SpawnTopBar(Game& game) {
+    TopPanel::Spawn(game);
+    game.callbacks.views = MakeSceneTutorialViews(game);
+}
 
 IConfessionary* SceneScreens::SpawnConfessionary(Game& game) {
     Confessionary* confessionary = Confessionary::Spawn(game);

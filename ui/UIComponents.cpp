@@ -39,6 +39,7 @@
 #include "ui/SinCategoryViewChanger.h"
 #include "ui/Sounds.h"
 #include "ui/TopPanel.h"
+#include "ui/TutorialPointers.h"
 #include "ui/CreditsView.h"
 #include "ui/DeathPage.h"
 #include "ui/ExitConfirmationPopup.h"
@@ -95,6 +96,7 @@ void UIComponents::Register() {
     ComponentRegistry::Register<PersonSilhouette>("PersonSilhouette");
     ComponentRegistry::Register<Sounds>("Sounds");
     ComponentRegistry::Register<TopPanel>("TopPanel");
+    ComponentRegistry::Register<TutorialPointers>("TutorialPointers");
     ComponentRegistry::Register<Clock>("Clock");
     ComponentRegistry::Register<PurseView>("PurseView");
     ComponentRegistry::Register<AnimatedCoin>("AnimatedCoin");
