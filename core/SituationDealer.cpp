@@ -84,11 +84,15 @@ SituationPtr SituationDealer::GetNext() {
     if (cached) {
         SituationPtr next = std::exchange(cached, nullptr);
         // A new game's first story was only prepared: it runs now. (A cached
-        // situation from a save was made, and run, by CreateSituation.)
+        // situation from a save was made, and run, by CreateSituation; it
+        // is bound to the game again, as its wildcards were taken while the
+        // save loaded: on the title screen no priest is named yet.)
         auto story = std::dynamic_pointer_cast<StorySituation>(next);
         if (story && story->prewarmed) {
             story->Initialize(game, story->story);
             story->PreWarm();
+        } else if (story && story->story && story->story->story) {
+            story->story->story->Bind(game);
         }
         return next;
     }

@@ -33,6 +33,8 @@
 #include "ui/Letter.h"
 #include "ui/MainMenu.h"
 #include "ui/ModalPopup.h"
+#include "ui/SeasonSubPage.h"
+#include "ui/SinCategoryHelp.h"
 
 namespace TestSupport {
 
@@ -66,6 +68,16 @@ protected:
         frontEnd->Show(*scene_);
         Vaskor::BootGame(game, *scene_);
     }
+    // Starts the game again from what it saved, as the game does when its
+    // scene is reloaded: the scene and the root go, a new root starts in a
+    // new scene (headless) with the same data folder.
+    void Restart() {
+        tweens.CancelAll();
+        scene_.reset();
+        std::destroy_at(&game);
+        std::construct_at(&game);
+        Boot();
+    }
     Engine::Vector2 ScreenSize() const { return scene_->GetScreenSize(); }
 
     void Frame() { app.Step(app.TargetFrameTime()); }
@@ -88,17 +100,23 @@ protected:
         const Vaskor::ConfessionCard* card = Card();
         return card && card->GetState() == Vaskor::ConfessionCard::State::WaitingInput;
     }
-    // The button a player presses to go on when no card waits: a popup's
-    // or letter's close button, going to sleep from the end-of-day menu,
-    // continuing from an ending, or a new priest from the title screen;
-    // null when there is none.
+    // The button a player presses to go on when no card waits: a popup's,
+    // letter's or sin category help's close button, going to sleep from the
+    // end-of-day menu, a season-end page's Next, continuing from an ending,
+    // or a new priest from the title screen; null when there is none.
     Engine::Button* PopupButton() const {
         if (auto* button = LiveButton<Vaskor::ModalPopup>([](auto& popup) { return popup.continueButton.Get(); })) {
             return button;
         }
         if (auto* button = LiveButton<Vaskor::Letter>([](auto& letter) { return letter.onExit.Get(); })) return button;
+        if (auto* button = LiveButton<Vaskor::SinCategoryHelp>([](auto& help) { return help.continueButton.Get(); })) {
+            return button;
+        }
         if (auto* button = LiveButton<Vaskor::DayEndView>(
                 [](auto& menu) { return menu.IsAsleep() ? nullptr : menu.sleepBtn.Get(); })) {
+            return button;
+        }
+        if (auto* button = LiveButton<Vaskor::SeasonSubPage>([](auto& page) { return page.nextButton.Get(); })) {
             return button;
         }
         if (auto* button = LiveButton<Vaskor::EndGameScreen>([](auto& page) { return page.continueBtn.Get(); })) {
