@@ -29,6 +29,36 @@ bool IsConnectionFailure(CURLcode code) {
            code == CURLE_COULDNT_CONNECT || code == CURLE_OPERATION_TIMEDOUT;
 }
 
+// One name or value of a url-encoded form: letters, digits and "-._~" as
+// they are, a blank as '+', every other byte as %XX.
+void AppendFormEncoded(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+            byte == '-' || byte == '.' || byte == '_' || byte == '~') {
+            out += c;
+        } else if (byte == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+}
+
+std::string FormBody(const FormFields& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        AppendFormEncoded(body, name);
+        body += '=';
+        AppendFormEncoded(body, value);
+    }
+    return body;
+}
+
 }  // namespace
 
 struct CurlHttpClient::State {
@@ -37,10 +67,11 @@ struct CurlHttpClient::State {
     Reachability reachability;
 };
 
-// One GET: owns its easy handle until it is done.
+// One GET, or one POST of a url-encoded form when it has a body: owns its
+// easy handle (and header list) until it is done.
 class CurlHttpClient::Transfer final : public HttpRequest {
 public:
-    Transfer(CurlHttpClient& client, const std::string& url) : client_(&client) {
+    Transfer(CurlHttpClient& client, const std::string& url, const std::string* formBody) : client_(&client) {
         easy_ = curl_easy_init();
         if (!easy_) {
             Finish("could not start the request");
@@ -48,7 +79,18 @@ public:
         }
         errorText_[0] = '\0';
         curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+        if (formBody) {
+            // curl keeps its own copy of the body.
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(formBody->size()));
+            curl_easy_setopt(easy_, CURLOPT_COPYPOSTFIELDS, formBody->c_str());
+            // The whole body goes at once, without waiting for the server's
+            // "100 Continue" that a large body would otherwise ask for.
+            headers_ = curl_slist_append(headers_, "Content-Type: application/x-www-form-urlencoded");
+            headers_ = curl_slist_append(headers_, "Expect:");
+            curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+        } else {
+            curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+        }
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
         // HTTP/1.1 status lines carry the reason phrase ("HTTP/1.1 404 Not
@@ -108,6 +150,8 @@ public:
         }
         if (easy_) curl_easy_cleanup(easy_);
         easy_ = nullptr;
+        curl_slist_free_all(headers_);
+        headers_ = nullptr;
         added_ = false;
     }
 
@@ -146,6 +190,7 @@ private:
 
     CurlHttpClient* client_;
     CURL* easy_ = nullptr;
+    curl_slist* headers_ = nullptr;
     bool added_ = false;
     bool done_ = false;
     HttpResponse response_;
@@ -166,8 +211,12 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 std::unique_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url) {
-    auto transfer = std::make_unique<Transfer>(*this, url);
-    return transfer;
+    return std::make_unique<Transfer>(*this, url, nullptr);
+}
+
+std::unique_ptr<HttpRequest> CurlHttpClient::PostForm(const std::string& url, const FormFields& fields) {
+    const std::string body = FormBody(fields);
+    return std::make_unique<Transfer>(*this, url, &body);
 }
 
 bool CurlHttpClient::IsReachable() { return state_->reachability.IsReachable(SteadySeconds()); }

@@ -5,7 +5,8 @@
 // over HTTP/1.1 (whose status lines carry a reason phrase), redirects are
 // not followed, a request gives up after kTimeoutSeconds
 // (kConnectTimeoutSeconds to connect), and a body longer than kMaxBodyBytes
-// ends the request with an error.
+// ends the request with an error. A form goes out whole in one go, without
+// the "Expect: 100-continue" round trip.
 //
 // Reachability follows the requests' outcomes (see Reachability.h): a name
 // that does not resolve, a refused connection or a timeout count as
@@ -31,6 +32,7 @@ public:
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
     std::unique_ptr<HttpRequest> Get(const std::string& url) override;
+    std::unique_ptr<HttpRequest> PostForm(const std::string& url, const FormFields& fields) override;
     bool IsReachable() override;
 
 private:

@@ -32,6 +32,10 @@ constexpr Default kDefaults[] = {
     // endpoint.
     {"analyticsBaseUrl", ""},
     {"analyticsToken", ""},
+    // The crash reports' endpoint, the studio's "/vaskor/crash.php" on its
+    // host. With no address nothing is reported; only https:// addresses
+    // are taken, since every report carries the whole save file.
+    {"crashReportUrl", ""},
 };
 
 constexpr std::size_t kScramblePatternSize = 5;

@@ -5,7 +5,9 @@
 #include "core/Game.h"
 #include "core/DayEndRoutines.h"
 #include "core/GameData.h"
+#include "engine/Settings.h"
 #include "engine/scene/Scene.h"
+#include "telemetry/CrashReporter.h"
 #include "telemetry/MixPanelTracker.h"
 #include "ui/LoadingScreen.h"
 #include "ui/SceneDayEndScreens.h"
@@ -17,6 +19,10 @@
 namespace Vaskor {
 
 void BootGame(Game& game, Engine::Scene& scene) {
+    // The crash reporter first, so it hears everything start-up logs.
+    if (Imbrel::CrashReporter* reporter = Imbrel::CrashReporter::GetOrCreate()) {
+        reporter->Initialize(Engine::Settings::Get("crashReportUrl"), true);
+    }
     UIComponents::Register();
     LoadingScreen* loading = LoadingScreen::Spawn(scene.GetCanvas());
     game.data = GameData::LoadFromContent();

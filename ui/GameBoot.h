@@ -1,5 +1,6 @@
 #pragma once
-// Starts a game root in a scene the way the game itself does: the loading
+// Starts a game root in a scene the way the game itself does: the crash
+// reporter (silent unless an endpoint is configured), the loading
 // screen over the canvas, the sound player, the real screens and
 // presentation, the end-of-day routines with their screens, the usage
 // tracker (none unless an analytics endpoint is configured), the shipped

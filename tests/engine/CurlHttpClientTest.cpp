@@ -1,7 +1,7 @@
 // The libcurl transport against a one-shot server on the loopback address
 // (never the outside network): what a response gives, HTTP errors, a
 // refused connection and what it does to reachability, refused protocols,
-// and requests that are dropped early.
+// requests that are dropped early, and form posts as the server reads them.
 
 #include "engine/CurlHttpClient.h"
 
@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -46,7 +48,17 @@ private:
     int port_ = 0;
 };
 
-// Answers one connection with a canned response and keeps the request it read.
+// The request's body length by its Content-Length header; 0 without one.
+std::size_t ContentLength(const std::string& head) {
+    const std::string name = "\r\ncontent-length:";
+    std::string lower = head;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t at = lower.find(name);
+    return at == std::string::npos ? 0 : std::strtoul(head.c_str() + at + name.size(), nullptr, 10);
+}
+
+// Answers one connection with a canned response and keeps the request it
+// read (its head and, by Content-Length, its body).
 class OneShotServer {
 public:
     explicit OneShotServer(std::string response) {
@@ -57,7 +69,12 @@ public:
             const int connection = accept(socket_.fd(), nullptr, nullptr);
             if (connection < 0) return;
             char buffer[4096];
-            while (received.find("\r\n\r\n") == std::string::npos) {
+            const auto complete = [this] {
+                const std::size_t headEnd = received.find("\r\n\r\n");
+                return headEnd != std::string::npos &&
+                       received.size() >= headEnd + 4 + ContentLength(received.substr(0, headEnd + 2));
+            };
+            while (!complete()) {
                 const ssize_t count = read(connection, buffer, sizeof buffer);
                 if (count <= 0) break;
                 received.append(buffer, static_cast<std::size_t>(count));
@@ -140,6 +157,37 @@ TEST(CurlHttpClient, OnlyWebAddressesAreFetched) {
     EXPECT_FALSE(request->Response().error.empty());
     EXPECT_TRUE(request->Response().body.empty());
     EXPECT_FALSE(request->Response().connectionFailed);
+}
+
+TEST(CurlHttpClient, AFormIsPostedUrlEncodedInFieldOrder) {
+    OneShotServer server("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    Engine::CurlHttpClient client;
+    // Names and values with what must be escaped: blanks, form delimiters,
+    // '+', '/', line breaks and UTF-8; and one value large enough that a
+    // server would otherwise be asked to confirm it first.
+    const std::string large(200000, 'Q');
+    const Engine::FormFields fields{{"version", "1.2 (161)"},
+                                    {"user-id", "N/A"},
+                                    {"a&b=c", "x+y%z"},
+                                    {"stack", "one\ntwo"},
+                                    {"name", "S\xC3\xA9verine ~_.-"},
+                                    {"empty", ""},
+                                    {"save", large}};
+    const auto request = client.PostForm(server.Url("/vaskor/crash.php"), fields);
+    ASSERT_TRUE(PollUntilDone(*request));
+    server.Join();
+    EXPECT_EQ(request->Response().error, "");
+    EXPECT_EQ(request->Response().body, "ok");
+    const std::string& received = server.received;
+    EXPECT_EQ(received.rfind("POST /vaskor/crash.php HTTP/1.1\r\n", 0), 0u) << received.substr(0, 200);
+    EXPECT_NE(received.find("\r\nContent-Type: application/x-www-form-urlencoded\r\n"), std::string::npos);
+    EXPECT_EQ(received.find("Expect:"), std::string::npos);
+    const std::size_t headEnd = received.find("\r\n\r\n");
+    ASSERT_NE(headEnd, std::string::npos);
+    EXPECT_EQ(received.substr(headEnd + 4),
+              "version=1.2+%28161%29&user-id=N%2FA&a%26b%3Dc=x%2By%25z&stack=one%0Atwo"
+              "&name=S%C3%A9verine+~_.-&empty=&save=" +
+                  large);
 }
 
 TEST(CurlHttpClient, RequestsDroppedEarlyOrOutlivingTheirClientEndCleanly) {

@@ -165,6 +165,15 @@ protected:
         const Vaskor::ISituationHandler* handler = game.situationHandler;
         return handler && handler->active && handler->active->type == Vaskor::ISituation::Type::Random;
     }
+    // Forgives card after card, closing what opens on the way, until a
+    // villager's deed is on the card (past the tutorial's own stories).
+    bool AnswerUntilAVillagerConfesses(int maxAnswers, int framesPerCard) {
+        for (int answers = 0; answers < maxAnswers && !VillagerConfesses(); ++answers) {
+            Swipe(true);
+            if (!RunUntil([&] { return !CardWaits(); }, 5) || !RunToNextCard(framesPerCard)) return false;
+        }
+        return VillagerConfesses();
+    }
     // What is on, for a message when play stalls.
     std::string Situation() const {
         const Vaskor::ISituationHandler* handler = game.situationHandler;

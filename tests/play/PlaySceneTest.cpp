@@ -61,11 +61,7 @@ TEST_F(PlayScene, APriestDiesAndTheNextBeginsFromTheTitleScreen) {
     Boot();
     ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kFirstCardFrames));
     // Past the sexton's welcome, with Pride past its limit: the next villager's answer ends the priesthood.
-    for (int answers = 0; answers < 20 && !VillagerConfesses(); ++answers) {
-        Swipe(true);
-        ASSERT_TRUE(RunUntil([&] { return !CardWaits(); }, 5));
-        ASSERT_TRUE(RunToNextCard(kNextCardFrames));
-    }
+    ASSERT_TRUE(AnswerUntilAVillagerConfesses(20, kNextCardFrames)) << Situation();
     game.sins->GetCategoryByType(Vaskor::DeadlySin::Boast)->Set(1000);
     Swipe(true);
     ASSERT_TRUE(RunUntil([&] { return !game.time->currentTry.has_value(); }, kNextCardFrames)) << Situation();
@@ -79,12 +75,7 @@ TEST_F(PlayScene, PicturesOfADeedHeldTowardsEachAnswer) {
     BootDrawn();
     ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kFirstCardFrames));
     // Past the sexton's welcome, to a villager's deed and its gauge preview.
-    for (int answers = 0; answers < 20 && !VillagerConfesses(); ++answers) {
-        Swipe(true);
-        ASSERT_TRUE(RunUntil([&] { return !CardWaits(); }, 5));
-        ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kNextCardFrames));
-    }
-    ASSERT_TRUE(VillagerConfesses());
+    ASSERT_TRUE(AnswerUntilAVillagerConfesses(20, kNextCardFrames)) << Situation();
     // The preview as a priest with full insight sees it: a marker and a value on each gauge the answer moves.
     game.bonuses->SetInsightLevel(Vaskor::BonusManager::Insight::Values);
     DragCard(0.3f * ScreenSize().x, 10);
@@ -120,11 +111,7 @@ TEST_F(PlayScene, APictureOfCoinsInFlight) {
 TEST_F(PlayScene, APictureOfAnEnding) {
     BootDrawn();
     ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kFirstCardFrames));
-    for (int answers = 0; answers < 20 && !VillagerConfesses(); ++answers) {
-        Swipe(true);
-        ASSERT_TRUE(RunUntil([&] { return !CardWaits(); }, 5));
-        ASSERT_TRUE(RunUntil([&] { return CardWaits(); }, kNextCardFrames));
-    }
+    ASSERT_TRUE(AnswerUntilAVillagerConfesses(20, kNextCardFrames)) << Situation();
     game.sins->GetCategoryByType(Vaskor::DeadlySin::Boast)->Set(1000);
     Swipe(true);
     const auto pageShown = [&] {

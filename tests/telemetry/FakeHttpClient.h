@@ -1,8 +1,9 @@
 #pragma once
-// A transport for the analytics tests: it records every GET and leaves it
-// open until the test answers it; reachability is a flag the test sets. The
-// analytics data rides in the address as Base64 of JSON text: Sent() gives
-// it back as a tree.
+// A transport for the analytics and report tests: it records every GET and
+// form POST and leaves it open until the test answers it; reachability is a
+// flag the test sets. The analytics data rides in the address as Base64 of
+// JSON text: Sent() gives it back as a tree. A POST keeps its fields as
+// they were handed over, in order.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ class FakeHttpClient : public Engine::HttpClient {
 public:
     struct Exchange {
         std::string url;
+        bool post = false;
+        Engine::FormFields form;  // a POST's fields
         Engine::HttpResponse response;
         bool answered = false;
     };
@@ -29,6 +32,12 @@ public:
         exchange->url = url;
         exchanges.push_back(exchange);
         return std::make_unique<Request>(exchange);
+    }
+    std::unique_ptr<Engine::HttpRequest> PostForm(const std::string& url, const Engine::FormFields& fields) override {
+        auto request = Get(url);
+        exchanges.back()->post = true;
+        exchanges.back()->form = fields;
+        return request;
     }
     bool IsReachable() override { return reachable; }
 

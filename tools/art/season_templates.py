@@ -14,6 +14,8 @@ weather over any screen and only moves its banner.
 import json
 import os
 
+from templates import STRETCH, image, obj, rect
+
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "content"))
 
 INK = "#1E172D"
@@ -21,41 +23,6 @@ PARCHMENT = "#F4E7CB"
 RED = "#CC512B"
 SPRITES = "UI/Sprites/SeasonEnd/"
 SHEET_SCALE_LANDSCAPE = [0.46, 0.46]
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0, 0), size=(100, 100), pivot=None):
-    r = {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min), "anchoredPosition": list(pos),
-         "sizeDelta": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-STRETCH = rect((0, 0), (1, 1), size=(0, 0))
-
-
-def obj(name, r=None, components=None, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if r:
-        o["rect"] = r
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def image(sprite=None, color=None, raycast=None):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if raycast is not None:
-        c["raycastTarget"] = raycast
-    return c
 
 
 def text(value, size, color, alignment="MiddleCenter", wrap=False):

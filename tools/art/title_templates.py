@@ -12,6 +12,8 @@ canvas (768 x 432) as well as a portrait one.
 import json
 import os
 
+from templates import STRETCH, image, obj, rect, text
+
 CONTENT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "content"))
 
 INK = "#1E172D"
@@ -19,48 +21,6 @@ PARCHMENT = "#F4E7CB"
 GOLD = "#EAAF2E"
 SHADE = "#1E172DB3"
 SPRITES = "UI/Sprites/MainMenu/"
-
-
-def rect(anchor_min=(0.5, 0.5), anchor_max=None, pos=(0, 0), size=(100, 100), pivot=None, scale=None):
-    r = {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min), "anchoredPosition": list(pos),
-         "sizeDelta": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    if scale:
-        r["scale"] = list(scale)
-    return r
-
-
-STRETCH = rect((0, 0), (1, 1), size=(0, 0))
-
-
-def obj(name, r=None, components=None, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if r:
-        o["rect"] = r
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def image(sprite=None, color=None, raycast=None):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if raycast is not None:
-        c["raycastTarget"] = raycast
-    return c
-
-
-def text(value, size, color=INK, alignment="MiddleCenter", wrap=True):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": alignment, "wrap": wrap,
-            "raycastTarget": False}
 
 
 def label(value, size=32, color=PARCHMENT):
