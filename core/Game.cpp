@@ -37,6 +37,7 @@
 #include "story/EvalEngine.h"
 #include "story/StoryCharacterManager.h"
 #include "story/TextPreprocessor.h"
+#include "telemetry/Cheats.h"
 #include "ui/PortraitCache.h"
 #include "ui/SkinManager.h"
 #include "ui/SoundCache.h"
@@ -65,6 +66,7 @@ Game::~Game() {
     StopAll();
     // The sound player may outlive the root in its scene.
     if (sounds) sounds->SetGame(nullptr);
+    if (Cheats::game == this) Cheats::game = nullptr;
     if (instance == this) {
         instance = nullptr;
         Factory::SetGame(nullptr);
@@ -90,6 +92,7 @@ void Game::StartUp() {
     }
     if (Engine::Scene* scene = Engine::Scene::Current()) rt = &scene->GetCanvas();
     app->SetTargetFrameRate(kFrameRate);
+    Cheats::Initialize(*this);
     frameSubscription_ = app->Subscribe(Engine::App::Phase::Update, [this] { Tick(); });
     loading_ = Start(Load());
 }

@@ -54,6 +54,13 @@ public:
     DeckPtr GetActiveMacroDeck() const;
     DeckPtr GetPreviousMacroDeck() const;
 
+    // Developer shortcut to a mission: the content decks start over as in a
+    // new game with the decks of the missions before it in use and their
+    // stories done, the missions start over, the dealer, the confessionary
+    // and the working day start afresh, then a re-check claims the missions
+    // behind (the first without its triggers). Outside 0..3 it only warns.
+    void ForceActiveMission(int index);
+
     Engine::Json ToJSON() const;
     void FromJSON(const Engine::Json& root);
 

@@ -12,7 +12,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TemplateFields.h"
 #include "rules/AchievementNotificationCounter.h"
+#include "telemetry/Cheats.h"
 #include "ui/AchievementView.h"
+#include "ui/CheatsScreen.h"
 #include "ui/ExitConfirmationPopup.h"
 #include "ui/HardResetConfirmationPopup.h"
 #include "ui/ScreenSpawn.h"
@@ -21,14 +23,6 @@
 #include "ui/UIResources.h"
 
 namespace Vaskor {
-namespace {
-
-// The developer switches the menu reads. This build has neither the cheats
-// screen nor the sin reports, so both are off.
-constexpr bool kCheatMenu = false;
-constexpr bool kAllowSinReporting = false;
-
-}  // namespace
 
 PauseScreen::PauseScreen(const PauseScreen& other)
     : Component(other),
@@ -105,9 +99,9 @@ void PauseScreen::Initialize(Game& root) {
         }
     }
     ShowSoundState();
-    SetDeveloperStatus(kCheatMenu, kAllowSinReporting);
+    SetDeveloperStatus(Cheats::cheatMenu, Cheats::allowSinReporting);
     OnRefreshNotifications();
-    const bool unlocked = kCheatMenu || (root.tutorials && root.tutorials->IsPlayed(Tutorials::Step::FirstNewSeason2));
+    const bool unlocked = Cheats::cheatMenu || (root.tutorials && root.tutorials->IsPlayed(Tutorials::Step::FirstNewSeason2));
     if (!unlocked) {
         for (const char* path : {kSuicideButtonPath, kHardResetButtonPath}) {
             const Engine::SceneObject* object = GetObject().Find(path);
@@ -206,7 +200,7 @@ void PauseScreen::OnFlagASin() {
 
 void PauseScreen::OnCheats() {
     PlayTap();
-    Engine::Log::Info("[PauseScreen] The cheats screen is not in this build yet; nothing opens.");
+    if (game) CheatsScreen::Spawn(*game);
 }
 
 void PauseScreen::ShowSoundState() {

@@ -10,6 +10,7 @@
 #include "ui/AnimatedCoin.h"
 #include "ui/CanvasParticles.h"
 #include "ui/CategoryCapView.h"
+#include "ui/CheatsScreen.h"
 #include "ui/Clock.h"
 #include "ui/Confessionary.h"
 #include "ui/ConfessionarySkin.h"
@@ -28,6 +29,10 @@
 #include "ui/LoadingScreen.h"
 #include "ui/NightPassingTransition.h"
 #include "ui/WorkEndingPopup.h"
+#include "ui/harness/Test.h"
+#include "ui/harness/TestCardView.h"
+#include "ui/harness/TestChoice.h"
+#include "ui/harness/TestView.h"
 #include "ui/ParticleSystem.h"
 #include "ui/PersonSilhouette.h"
 #include "ui/PersonView.h"
@@ -119,6 +124,7 @@ void UIComponents::Register() {
     ComponentRegistry::Register<PauseScreen>("PauseScreen");
     ComponentRegistry::Register<ExitConfirmationPopup>("ExitConfirmationPopup");
     ComponentRegistry::Register<HardResetConfirmationPopup>("HardResetConfirmationPopup");
+    ComponentRegistry::Register<CheatsScreen>("CheatsScreen");
     ComponentRegistry::Register<AchievementView>("AchievementView");
     ComponentRegistry::Register<AchievementsPage>("AchievementsPage");
     ComponentRegistry::Register<AchievementItemView>("AchievementItemView");
@@ -133,6 +139,10 @@ void UIComponents::Register() {
     ComponentRegistry::Register<ParishView>("ParishView");
     ComponentRegistry::Register<MissionView>("MissionView");
     ComponentRegistry::Register<MissionThumb>("MissionThumb");
+    ComponentRegistry::Register<Test>("Test");
+    ComponentRegistry::Register<TestView>("TestView");
+    ComponentRegistry::Register<TestCardView>("TestCardView");
+    ComponentRegistry::Register<TestChoice>("TestChoice");
 }
 
 }  // namespace Vaskor
