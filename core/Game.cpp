@@ -13,6 +13,7 @@
 #include "core/SeasonStats.h"
 #include "core/Settlement.h"
 #include "core/SituationDealer.h"
+#include "core/SituationWatcher.h"
 #include "core/StringManager.h"
 #include "core/Tutorials.h"
 #include "core/UsageTracker.h"
@@ -120,8 +121,8 @@ Engine::Routine Game::Load() {
     co_await OnGameLoaded();
 }
 
-// Not built yet: the crash reporter and the situation watcher. The usage
-// tracker is not made here: Game::tracker stays what its owner set, or null.
+// Not built yet: the crash reporter. The usage tracker is not made here:
+// Game::tracker stays what its owner set, or null.
 Engine::Routine Game::LoadNoDependency() {
     Imbrel::DataEncoder::InitializePattern(Engine::Settings::ScramblePattern());
     challenges = std::make_unique<ChallengeManager>(this);
@@ -129,6 +130,7 @@ Engine::Routine Game::LoadNoDependency() {
     seasonStats = std::make_unique<SeasonStats>();
     seasonStats->Bind(*this);
     situations = std::make_unique<SituationDealer>();
+    situationWatcher = std::make_unique<SituationWatcher>();
     time = std::make_unique<GameTime>();
     time->Initialize(this);
     tutorials = std::make_unique<Tutorials>();

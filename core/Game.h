@@ -58,6 +58,7 @@ class Purse;
 class SeasonStats;
 class Settlement;
 class SituationDealer;
+class SituationWatcher;
 class SkinManager;
 class Sounds;
 class StoryCharacterManager;
@@ -127,6 +128,8 @@ public:
     // Null until start-up spawns it, and in tests that do without one.
     IConfessionary* confessionary = nullptr;
     std::unique_ptr<SituationDealer> situations;
+    // The recent situations and day and season ends, for sin reports; made at start-up.
+    std::unique_ptr<SituationWatcher> situationWatcher;
 
     // The handler now receiving situation results; not owned.
     ISituationHandler* situationHandler = nullptr;

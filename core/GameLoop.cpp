@@ -10,6 +10,7 @@
 #include "core/IEndingScreens.h"
 #include "core/SaveManager.h"
 #include "core/SituationDealer.h"
+#include "core/SituationWatcher.h"
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "rules/ConfessionPool.h"
@@ -17,6 +18,7 @@
 #include "rules/EndingManager.h"
 #include "rules/Missions.h"
 #include "rules/RandomStoryPerson.h"
+#include "telemetry/Cheats.h"
 
 namespace Vaskor {
 namespace {
@@ -89,6 +91,10 @@ void GameLoop::NextSituation() {
         Engine::Log::Warning("[GameLoop] Cannot deal without the dealer and the clock.");
         return;
     }
+    // With sin reporting on, the bucket is copied before the draw changes it.
+    const bool watched = Cheats::allowSinReporting && game->situationWatcher;
+    BucketSnapshot snapshot;
+    if (watched) snapshot = BucketSnapshot::Of(*game->situations);
     active = game->situations->GetNext();
     std::shared_ptr<IPerson> person = active ? active->GetPerson() : nullptr;
     if (!person) {
@@ -106,6 +112,7 @@ void GameLoop::NextSituation() {
         role->Assign(nullptr);
         Engine::Log::Warning("[GameLoop] RandomStoryPerson wasn't assigned. We reassigned...");
     }
+    if (watched) game->situationWatcher->OnSituationPlayed(active, std::move(snapshot));
     IConfessionary* confessionary = game->confessionary;
     if (!confessionary) {
         Engine::Log::Info("[GameLoop] No confessionary to bring in " + person->GetFullName());

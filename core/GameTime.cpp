@@ -7,6 +7,7 @@
 #include "core/Game.h"
 #include "core/GameLoop.h"
 #include "core/GameScreens.h"
+#include "core/SituationWatcher.h"
 #include "core/Tutorials.h"
 #include "core/UsageTracker.h"
 #include "engine/App.h"
@@ -162,6 +163,7 @@ void GameTime::AdvanceDay() {
     SetToStartOfWork();
     Raise(Event::OnDayWillEnd);
     ++day;
+    if (game_ && game_->situationWatcher) game_->situationWatcher->OnDayEnd();
     Raise(Event::OnDayEnded);
 }
 
@@ -170,6 +172,7 @@ void GameTime::OnSeasonWillEnd() { Trigger(Event::OnSeasonWillEnd); }
 void GameTime::AdvanceSeason() {
     if (game_ && game_->tracker) game_->tracker->SendSeasonEnd(*game_);
     ++season;
+    if (game_ && game_->situationWatcher) game_->situationWatcher->OnSeasonEnd();
     OnNewSeason();
     if (game_ && game_->tutorials && !game_->tutorials->IsPlayed(Tutorials::Step::FirstNewSeason)) {
         game_->tutorials->Complete(Tutorials::Step::FirstNewSeason);

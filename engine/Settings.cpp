@@ -36,6 +36,10 @@ constexpr Default kDefaults[] = {
     // host. With no address nothing is reported; only https:// addresses
     // are taken, since every report carries the whole save file.
     {"crashReportUrl", ""},
+    // The developer sin reports' endpoint, the studio's "/vaskor/reportSin.php"
+    // on its host. With no address nothing can be sent; only https://
+    // addresses are taken.
+    {"sinReportUrl", ""},
 };
 
 constexpr std::size_t kScramblePatternSize = 5;
