@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "core/GameDecks.h"
 #include "core/Tutorials.h"
@@ -96,6 +98,23 @@ protected:
         TestSupport::ExpectMatchesReference(frontEnd->Capture(), kHere, name);
     }
 
+    // The mission page over the menu in portrait and landscape, kept as the
+    // references `name` and `name` + "Landscape"; it logs no warning.
+    void DrawMissionPage(const std::string& name) {
+        for (const auto& [width, height, suffix] : {std::tuple{540, 960, ""}, std::tuple{960, 540, "Landscape"}}) {
+            SCOPED_TRACE(suffix);
+            Engine::SceneObject* pages = OpenMenu(width, height);
+            ASSERT_NE(pages, nullptr);
+            TestSupport::LogCapture logs;
+            Vaskor::MissionView* page = Vaskor::MissionView::Spawn(game, *pages);
+            ASSERT_NE(page, nullptr);
+            Draw((name + suffix).c_str());
+            page->Destroy();
+            Frames(1);
+            EXPECT_EQ(logs.Warnings(), 0u);
+        }
+    }
+
     bool silent = setenv("SDL_AUDIODRIVER", "dummy", 1) == 0;  // before the front end opens its audio
     TestSupport::TempFolder data;
     Engine::App app;
@@ -124,18 +143,7 @@ TEST_F(VillagePagesScreensTest, TheParishPageAndItsBuildings) {
 }
 
 TEST_F(VillagePagesScreensTest, TheMissionPage) {
-    for (const auto& [width, height, suffix] : {std::tuple{540, 960, ""}, std::tuple{960, 540, "Landscape"}}) {
-        SCOPED_TRACE(suffix);
-        Engine::SceneObject* pages = OpenMenu(width, height);
-        ASSERT_NE(pages, nullptr);
-        TestSupport::LogCapture logs;
-        Vaskor::MissionView* page = Vaskor::MissionView::Spawn(game, *pages);
-        ASSERT_NE(page, nullptr);
-        Draw((std::string("MissionPage") + suffix).c_str());
-        page->Destroy();
-        Frames(1);
-        EXPECT_EQ(logs.Warnings(), 0u);
-    }
+    DrawMissionPage("MissionPage");
 }
 
 TEST_F(VillagePagesScreensTest, TheMissionPageWithEveryMissionDone) {
@@ -145,18 +153,7 @@ TEST_F(VillagePagesScreensTest, TheMissionPageWithEveryMissionDone) {
     Complete("City", "QuayThief");
     game.missions->Recheck(false);
     ASSERT_EQ(game.missions->GetCurrentQuest(), nullptr);
-    for (const auto& [width, height, suffix] : {std::tuple{540, 960, ""}, std::tuple{960, 540, "Landscape"}}) {
-        SCOPED_TRACE(suffix);
-        Engine::SceneObject* pages = OpenMenu(width, height);
-        ASSERT_NE(pages, nullptr);
-        TestSupport::LogCapture logs;
-        Vaskor::MissionView* page = Vaskor::MissionView::Spawn(game, *pages);
-        ASSERT_NE(page, nullptr);
-        Draw((std::string("MissionsAllDone") + suffix).c_str());
-        page->Destroy();
-        Frames(1);
-        EXPECT_EQ(logs.Warnings(), 0u);
-    }
+    DrawMissionPage("MissionsAllDone");
 }
 
 }  // namespace

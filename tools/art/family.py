@@ -19,7 +19,7 @@ bands are plain rectangles of the templates (tools/art/family_templates.py).
 """
 
 from svg import (GOLD, INK, OAK_DARK, PARCHMENT, PARCHMENT_DARK, RED, VIOLET, circle, ellipse, linear, path,
-                 radial, rect, svg, write)
+                 radial, rect, svg, write_sprites)
 
 
 def sheet():
@@ -110,11 +110,5 @@ SPRITES = [
 ]
 
 
-def main():
-    for name, draw, description in SPRITES:
-        resource = write(f"UI/Sprites/{name}.svg", draw())
-        print(f"- `{resource}`: {description}")
-
-
 if __name__ == "__main__":
-    main()
+    write_sprites(SPRITES)

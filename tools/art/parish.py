@@ -27,7 +27,7 @@ and prints each resource path with what it is.
 """
 
 from svg import (AMBER, GOLD, INK, OAK, OAK_DARK, OAK_DEEP, PARCHMENT, PARCHMENT_DARK, RED, VIOLET, circle, ellipse,
-                 linear, path, radial, rect, svg, write)
+                 linear, path, radial, rect, svg, write_sprites)
 
 
 def parchment():
@@ -166,11 +166,5 @@ SPRITES = [
 ]
 
 
-def main():
-    for name, draw, description in SPRITES:
-        resource = write(f"UI/Sprites/{name}.svg", draw())
-        print(f"- `{resource}`: {description}")
-
-
 if __name__ == "__main__":
-    main()
+    write_sprites(SPRITES)

@@ -77,3 +77,10 @@ def write(relative, text):
 def slug(name):
     """A file-name form of a profession: "Lord's Steward" -> "LordsSteward"."""
     return "".join(part for part in name.replace("'", "").split())
+
+
+def write_sprites(sprites):
+    """Writes each (name, draw, description) under content/UI/Sprites/ and lists it."""
+    for name, draw, description in sprites:
+        resource = write(f"UI/Sprites/{name}.svg", draw())
+        print(f"- `{resource}`: {description}")
