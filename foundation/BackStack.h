@@ -26,6 +26,18 @@ protected:
     BackKeyReceiver();
 };
 
+// The receiver a screen keeps while it answers the back key: it hands the
+// key to the owner's AndroidBackKey().
+template <typename Owner>
+class BackKeyForwarder : public BackKeyReceiver {
+public:
+    explicit BackKeyForwarder(Owner& owner) : owner_(owner) {}
+    void AndroidBackKey() override { owner_.AndroidBackKey(); }
+
+private:
+    Owner& owner_;
+};
+
 class BackStack {
 public:
     // Pushes the receiver on top (BackKeyReceiver does it on construction).

@@ -92,14 +92,7 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
-    class BackKey : public Imbrel::BackKeyReceiver {
-    public:
-        explicit BackKey(AchievementView& owner) : owner_(owner) {}
-        void AndroidBackKey() override { owner_.AndroidBackKey(); }
-
-    private:
-        AchievementView& owner_;
-    };
+    using BackKey = Imbrel::BackKeyForwarder<AchievementView>;
 
     AchievementsPage* CurrentPage() const;
     // The pager's arrows go while the details panel is open.

@@ -96,14 +96,7 @@ protected:
 private:
     // Forwards the back key to the confessionary while it lives in a scene
     // (a template's prototype never answers it).
-    class BackKey : public Imbrel::BackKeyReceiver {
-    public:
-        explicit BackKey(Confessionary& owner) : owner_(owner) {}
-        void AndroidBackKey() override { owner_.AndroidBackKey(); }
-
-    private:
-        Confessionary& owner_;
-    };
+    using BackKey = Imbrel::BackKeyForwarder<Confessionary>;
 
     void Raise(Event event);
     Engine::Routine ResumeAfterHelp();

@@ -48,14 +48,7 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
-    class BackKey : public Imbrel::BackKeyReceiver {
-    public:
-        explicit BackKey(CreditsView& owner) : owner_(owner) {}
-        void AndroidBackKey() override { owner_.AndroidBackKey(); }
-
-    private:
-        CreditsView& owner_;
-    };
+    using BackKey = Imbrel::BackKeyForwarder<CreditsView>;
     Engine::NotCloned<std::unique_ptr<BackKey>> backKey_;
     Engine::NotCloned<Engine::Subscription> backClicked_;
 };

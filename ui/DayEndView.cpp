@@ -40,17 +40,6 @@ void SetUnlocked(Engine::Button* button, bool unlocked) {
 
 }  // namespace
 
-// Its life is the menu's time on the back stack (a template prototype never
-// registers).
-class DayEndView::BackKey : public Imbrel::BackKeyReceiver {
-public:
-    explicit BackKey(DayEndView& view) : view_(view) {}
-    void AndroidBackKey() override { view_.AndroidBackKey(); }
-
-private:
-    DayEndView& view_;
-};
-
 DayEndView::DayEndView(const DayEndView& other)
     : Component(other),
       self(other.self),

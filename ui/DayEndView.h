@@ -25,6 +25,7 @@
 #include "engine/scene/NotCloned.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/WeakRef.h"
+#include "foundation/BackStack.h"
 
 namespace Engine {
 class CloneMap;
@@ -82,7 +83,7 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
-    class BackKey;
+    using BackKey = Imbrel::BackKeyForwarder<DayEndView>;
 
     void GoToSleep();
     // The night, then the menu is destroyed; runs on the menu.

@@ -58,14 +58,7 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
-    class BackKey : public Imbrel::BackKeyReceiver {
-    public:
-        explicit BackKey(ExitConfirmationPopup& owner) : owner_(owner) {}
-        void AndroidBackKey() override { owner_.AndroidBackKey(); }
-
-    private:
-        ExitConfirmationPopup& owner_;
-    };
+    using BackKey = Imbrel::BackKeyForwarder<ExitConfirmationPopup>;
     Engine::NotCloned<std::unique_ptr<BackKey>> backKey_;
     Engine::NotCloned<Engine::Subscription> exitClicked_;
     Engine::NotCloned<Engine::Subscription> nevermindClicked_;

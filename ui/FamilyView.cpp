@@ -18,15 +18,6 @@
 
 namespace Vaskor {
 
-class FamilyView::BackKey : public Imbrel::BackKeyReceiver {
-public:
-    explicit BackKey(FamilyView& view) : view_(view) {}
-    void AndroidBackKey() override { view_.AndroidBackKey(); }
-
-private:
-    FamilyView& view_;
-};
-
 FamilyView::FamilyView(const FamilyView& other)
     : Component(other),
       upkeepCostLabel(other.upkeepCostLabel),

@@ -21,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/WeakRef.h"
+#include "foundation/BackStack.h"
 
 namespace Engine {
 class CloneMap;
@@ -77,7 +78,7 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
-    class BackKey;
+    using BackKey = Imbrel::BackKeyForwarder<FamilyView>;
 
     void RefreshUpkeep();
 

@@ -53,14 +53,7 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
-    class BackKey : public Imbrel::BackKeyReceiver {
-    public:
-        explicit BackKey(HardResetConfirmationPopup& owner) : owner_(owner) {}
-        void AndroidBackKey() override { owner_.AndroidBackKey(); }
-
-    private:
-        HardResetConfirmationPopup& owner_;
-    };
+    using BackKey = Imbrel::BackKeyForwarder<HardResetConfirmationPopup>;
     // Destroys the popup; false when it was closed already.
     bool Close();
 

@@ -34,15 +34,6 @@ void FillRow(Engine::SceneObject* row, const std::string& label, const std::stri
 
 }  // namespace
 
-class Ledger::BackKey : public Imbrel::BackKeyReceiver {
-public:
-    explicit BackKey(Ledger& view) : view_(view) {}
-    void AndroidBackKey() override { view_.AndroidBackKey(); }
-
-private:
-    Ledger& view_;
-};
-
 Ledger::Ledger(const Ledger& other)
     : Component(other),
       scrollParent(other.scrollParent),

@@ -23,6 +23,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/WeakRef.h"
+#include "foundation/BackStack.h"
 
 namespace Engine {
 class CloneMap;
@@ -73,7 +74,7 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
-    class BackKey;
+    using BackKey = Imbrel::BackKeyForwarder<Ledger>;
 
     std::unique_ptr<BackKey> backKey_;  // not copied: a clone registers in its own Awake
     Engine::NotCloned<Engine::Subscription> continueClicked_;

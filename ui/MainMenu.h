@@ -115,14 +115,7 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
-    class BackKey : public Imbrel::BackKeyReceiver {
-    public:
-        explicit BackKey(MainMenu& owner) : owner_(owner) {}
-        void AndroidBackKey() override { owner_.AndroidBackKey(); }
-
-    private:
-        MainMenu& owner_;
-    };
+    using BackKey = Imbrel::BackKeyForwarder<MainMenu>;
 
     // A page cloned at the strip's position p, filled with the entries.
     void AddPage(int position, const std::vector<GameHistory::Entry>& entries);

@@ -94,14 +94,7 @@ protected:
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
-    class BackKey : public Imbrel::BackKeyReceiver {
-    public:
-        explicit BackKey(PauseScreen& owner) : owner_(owner) {}
-        void AndroidBackKey() override { owner_.AndroidBackKey(); }
-
-    private:
-        PauseScreen& owner_;
-    };
+    using BackKey = Imbrel::BackKeyForwarder<PauseScreen>;
 
     // Destroys the screen; false when it is closed already.
     bool Close();

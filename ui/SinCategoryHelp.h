@@ -94,14 +94,7 @@ protected:
 
 private:
     // Forwards the back key to the help while it lives in a scene.
-    class BackKey : public Imbrel::BackKeyReceiver {
-    public:
-        explicit BackKey(SinCategoryHelp& owner) : owner_(owner) {}
-        void AndroidBackKey() override { owner_.AndroidBackKey(); }
-
-    private:
-        SinCategoryHelp& owner_;
-    };
+    using BackKey = Imbrel::BackKeyForwarder<SinCategoryHelp>;
 
     void CopyTopBarRow();
     // Places the panel below the top bar, scaled to fit the screen.

@@ -54,14 +54,7 @@ protected:
     bool OnPopupEvent(const std::string& name, const std::string& argument) override;
 
 private:
-    class BackKey : public Imbrel::BackKeyReceiver {
-    public:
-        explicit BackKey(SocialPopup& owner) : owner_(owner) {}
-        void AndroidBackKey() override { owner_.AndroidBackKey(); }
-
-    private:
-        SocialPopup& owner_;
-    };
+    using BackKey = Imbrel::BackKeyForwarder<SocialPopup>;
     Engine::NotCloned<std::unique_ptr<BackKey>> backKey_;
 };
 
